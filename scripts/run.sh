@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, installs the program into its folder and starts it.
+# The program folder is ~/Orbisan unless ORBISAN_HOME names another.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+scripts/build.sh
+home="${ORBISAN_HOME:-$HOME/Orbisan}"
+mkdir -p "$home"
+install -m 755 build/orbisan "$home/orbisan"
+[ -f build/Guida.pdf ] && install -m 644 build/Guida.pdf "$home/Guida.pdf"
+# The first-access password file is provided by the installation, never by the program.
+[ -e "$home/unins000.dll" ] || build/tools/orbisan-seed "$home"
+exec "$home/orbisan"

@@ -1,0 +1,21 @@
+#pragma once
+// Help topics: a title and paragraphs, joined by an empty line (CR LF twice).
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace orb {
+
+struct HelpTopic {
+    QString title;
+    QStringList paragraphs;
+    QString text() const { return paragraphs.join(QStringLiteral("\r\n\r\n")); }
+};
+
+// Each window's topic lives beside the window; this is the one list of them (the guide is
+// made from it).
+const HelpTopic &LauncherHelpTopic();
+QList<const HelpTopic *> AllHelpTopics();
+
+} // namespace orb
