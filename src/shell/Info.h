@@ -1,0 +1,6 @@
+#pragma once
+class QWidget;
+namespace orb {
+// The information window, shown modally over `owner`.
+void ShowInfoWindow(QWidget *owner);
+} // namespace orb

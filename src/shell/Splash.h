@@ -1,0 +1,6 @@
+#pragma once
+class QWidget;
+namespace orb {
+// The copyright window, shown modally over `owner`.
+void ShowSplashWindow(QWidget *owner);
+} // namespace orb
