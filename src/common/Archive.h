@@ -72,6 +72,7 @@ public:
     // Writes the three bytes 02 53 EC ("Sì") or 02 4E 6F ("No").
     void setFlag(const QString &name, bool value);
 private:
+    int checkedIndex(const QString &name) const; // throws std::out_of_range when unknown
     const RecordLayout *m_layout;
     QByteArray m_bytes;
 };
@@ -82,7 +83,9 @@ void FillRecordFromControls(Record &record, QWidget *window);
 // Puts every field with a control into it, trimmed; a check box only for "Sì"/"No".
 void LoadRecordIntoControls(const Record &record, QWidget *window);
 
-// An open archive. Opening creates a missing file empty; the destructor closes it.
+// An open archive. Opening creates a missing file empty (a file that exists but cannot be
+// opened is never created anew); the destructor closes it. Every failure is an
+// ArchiveAccessError.
 class ArchiveFile {
 public:
     ArchiveFile(const QString &path, int recordSize);  // throws ArchiveAccessError
@@ -101,13 +104,20 @@ public:
     // Appends under an advisory lock (count and write as one step); returns the new
     // record's 1-based number.
     int append(const QByteArray &record);
-    // Rewrites record `index` (0-based, < count) under an advisory lock.
+    // Rewrites record `index` (0-based) under an advisory lock; at index == count the record
+    // is appended, past it the call fails.
     void rewrite(int index, const QByteArray &record);
     // Reads every record from the first, sequentially in large blocks; the callback gets the
-    // 1-based number and the record's bytes. Stops early when it returns false.
+    // 1-based number and the record's bytes. Stops early when it returns false. The data
+    // pointer is valid during the call only; the position is not moved.
     void scan(const std::function<bool(int number, const char *data)> &fn);
 
 private:
+    void ensureOpen() const;
+    qint64 fileSize();
+    void readAt(qint64 offset, char *data, qint64 length);
+    void writeAt(qint64 offset, const QByteArray &record); // one record, one write call
+
     QString m_path;
     int m_recordSize;
     int m_fd = -1;

@@ -1,0 +1,338 @@
+#include "common/Archive.h"
+
+#include "common/Controls.h"
+#include "common/Text.h"
+#include "platform/Ansi.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QWidget>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace orb {
+
+ArchiveAccessError::ArchiveAccessError(const QString &what) : std::runtime_error(what.toStdString()) {}
+
+// ---------------------------------------------------------------- layout
+
+RecordLayout::RecordLayout(std::initializer_list<FieldDef> fields) : m_fields(fields) { build(); }
+
+RecordLayout::RecordLayout(const QVector<FieldDef> &fields) : m_fields(fields) { build(); }
+
+void RecordLayout::build() {
+    m_offsets.clear();
+    m_index.clear();
+    m_offsets.reserve(m_fields.size());
+    int offset = 0;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const FieldDef &f = m_fields[i];
+        if (f.capacity < 1 || f.capacity > 255)
+            throw std::invalid_argument("record field capacity out of range: " + f.name.toStdString());
+        if (m_index.contains(f.name))
+            throw std::invalid_argument("record field declared twice: " + f.name.toStdString());
+        m_index.insert(f.name, i);
+        m_offsets.append(offset);
+        offset += f.capacity + 1;
+    }
+    m_size = offset;
+}
+
+int RecordLayout::index(const QString &name) const { return m_index.value(name, -1); }
+
+int RecordLayout::offset(const QString &name) const {
+    const int i = index(name);
+    if (i < 0)
+        throw std::out_of_range("unknown record field: " + name.toStdString());
+    return m_offsets[i];
+}
+
+// ---------------------------------------------------------------- field text
+
+QString DecodeField(const char *data, int capacity) {
+    const int length = qMin(int(static_cast<unsigned char>(data[0])), capacity);
+    return Trim(AnsiDecode(data + 1, length));
+}
+
+void EncodeField(char *data, int capacity, const QString &text) {
+    const QByteArray bytes = AnsiEncode(Trim(text)).left(capacity);
+    data[0] = char(bytes.size());
+    std::memcpy(data + 1, bytes.constData(), size_t(bytes.size()));
+    std::memset(data + 1 + bytes.size(), 0, size_t(capacity - bytes.size()));
+}
+
+// ---------------------------------------------------------------- record
+
+Record::Record(const RecordLayout &layout) : m_layout(&layout), m_bytes(layout.size(), '\0') {}
+
+Record::Record(const RecordLayout &layout, const QByteArray &bytes) : m_layout(&layout) { setBytes(bytes); }
+
+void Record::setBytes(const QByteArray &bytes) {
+    if (bytes.size() != m_layout->size())
+        throw std::invalid_argument("record of the wrong size");
+    m_bytes = bytes;
+}
+
+QString Record::text(int index) const {
+    return DecodeField(m_bytes.constData() + m_layout->offset(index), m_layout->field(index).capacity);
+}
+
+QString Record::text(const QString &name) const { return text(checkedIndex(name)); }
+
+void Record::setText(int index, const QString &value) {
+    EncodeField(m_bytes.data() + m_layout->offset(index), m_layout->field(index).capacity, value);
+}
+
+void Record::setText(const QString &name, const QString &value) { setText(checkedIndex(name), value); }
+
+std::optional<bool> Record::flag(const QString &name) const {
+    const QString t = text(name);
+    if (t == QStringLiteral("Sì"))
+        return true;
+    if (t == QStringLiteral("No"))
+        return false;
+    return std::nullopt;
+}
+
+void Record::setFlag(const QString &name, bool value) {
+    // Written as constants, not through the text rule, so the bytes never vary.
+    const int i = checkedIndex(name);
+    char *p = m_bytes.data() + m_layout->offset(i);
+    const int capacity = m_layout->field(i).capacity;
+    if (capacity < 2)
+        throw std::invalid_argument("flag field too small: " + name.toStdString());
+    std::memset(p, 0, size_t(capacity + 1));
+    const char *bytes = value ? "\x02\x53\xEC" : "\x02\x4E\x6F";
+    std::memcpy(p, bytes, 3);
+}
+
+int Record::checkedIndex(const QString &name) const {
+    const int i = m_layout->index(name);
+    if (i < 0)
+        throw std::out_of_range("unknown record field: " + name.toStdString());
+    return i;
+}
+
+// ---------------------------------------------------------------- controls
+
+void FillRecordFromControls(Record &record, QWidget *window) {
+    const RecordLayout &layout = record.layout();
+    for (int i = 0; i < layout.fieldCount(); ++i) {
+        const FieldDef &f = layout.field(i);
+        if (f.control.isEmpty())
+            continue;
+        QWidget *c = control(window, f.control);
+        if (auto *box = qobject_cast<QCheckBox *>(c))
+            record.setFlag(f.name, box->isChecked());
+        else
+            record.setText(i, ControlText(c)); // "" when the window lacks the control
+    }
+}
+
+void LoadRecordIntoControls(const Record &record, QWidget *window) {
+    const RecordLayout &layout = record.layout();
+    for (int i = 0; i < layout.fieldCount(); ++i) {
+        const FieldDef &f = layout.field(i);
+        if (f.control.isEmpty())
+            continue;
+        QWidget *c = control(window, f.control);
+        if (!c)
+            continue;
+        if (auto *box = qobject_cast<QCheckBox *>(c)) {
+            if (const std::optional<bool> v = record.flag(f.name))
+                box->setChecked(*v);
+        } else {
+            SetControlText(c, record.text(i));
+        }
+    }
+}
+
+// ---------------------------------------------------------------- file
+
+namespace {
+
+QString describe(const QString &path, const char *what, int err) {
+    return QStringLiteral("%1 %2: %3").arg(QLatin1String(what), path, QString::fromLocal8Bit(std::strerror(err)));
+}
+
+// Holds an advisory write lock on the whole file for its lifetime. Where the file system
+// offers no locks at all the write goes ahead unlocked, as it would without this guard.
+class FileLock {
+public:
+    FileLock(int fd, const QString &path) : m_fd(fd) {
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        int rc;
+        do
+            rc = ::fcntl(fd, F_SETLKW, &fl);
+        while (rc < 0 && errno == EINTR);
+        if (rc == 0)
+            m_locked = true;
+        else if (errno != ENOLCK)
+            throw ArchiveAccessError(describe(path, "lock", errno));
+    }
+    ~FileLock() {
+        if (!m_locked)
+            return;
+        struct flock fl {};
+        fl.l_type = F_UNLCK;
+        fl.l_whence = SEEK_SET;
+        ::fcntl(m_fd, F_SETLK, &fl);
+    }
+    FileLock(const FileLock &) = delete;
+    FileLock &operator=(const FileLock &) = delete;
+
+private:
+    int m_fd;
+    bool m_locked = false;
+};
+
+} // namespace
+
+ArchiveFile::ArchiveFile(const QString &path, int recordSize) : m_path(path), m_recordSize(recordSize) {
+    if (recordSize <= 0)
+        throw std::invalid_argument("record size must be positive");
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty())
+        throw ArchiveAccessError(QStringLiteral("empty archive path"));
+    // Creation is tried only for a file that does not exist: one that exists but cannot be
+    // opened is an access failure, never replaced.
+    for (int attempt = 0; attempt < 2 && m_fd < 0; ++attempt) {
+        m_fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+        if (m_fd >= 0 || errno != ENOENT)
+            break;
+        m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd < 0 && errno != EEXIST) // EEXIST: another program created it meanwhile
+            break;
+    }
+    if (m_fd < 0)
+        throw ArchiveAccessError(describe(path, "open", errno));
+}
+
+ArchiveFile::~ArchiveFile() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void ArchiveFile::ensureOpen() const {
+    if (m_fd < 0)
+        throw ArchiveAccessError(m_path + QStringLiteral(": archive closed"));
+}
+
+qint64 ArchiveFile::fileSize() {
+    ensureOpen();
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0)
+        throw ArchiveAccessError(describe(m_path, "stat", errno));
+    return st.st_size;
+}
+
+int ArchiveFile::count() {
+    const qint64 n = fileSize() / m_recordSize;
+    if (n > INT_MAX)
+        throw ArchiveAccessError(m_path + QStringLiteral(": too many records"));
+    return int(n);
+}
+
+void ArchiveFile::seek(int index) {
+    if (index < 0 || index > count())
+        throw ArchiveAccessError(QStringLiteral("%1: record %2 outside the archive").arg(m_path).arg(index + 1));
+    m_position = index;
+}
+
+void ArchiveFile::readAt(qint64 offset, char *data, qint64 length) {
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t r = ::pread(m_fd, data + done, size_t(length - done), off_t(offset + done));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            throw ArchiveAccessError(describe(m_path, "read", errno));
+        if (r == 0)
+            throw ArchiveAccessError(m_path + QStringLiteral(": read past the end"));
+        done += r;
+    }
+}
+
+void ArchiveFile::writeAt(qint64 offset, const QByteArray &record) {
+    if (record.size() != m_recordSize)
+        throw std::invalid_argument("record of the wrong size");
+    // One call writes the whole record; a short write (a full disk) is finished or fails.
+    qint64 done = 0;
+    while (done < m_recordSize) {
+        const ssize_t w = ::pwrite(m_fd, record.constData() + done, size_t(m_recordSize - done), off_t(offset + done));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            throw ArchiveAccessError(describe(m_path, "write", w < 0 ? errno : EIO));
+        done += w;
+    }
+}
+
+QByteArray ArchiveFile::read() {
+    ensureOpen();
+    QByteArray record(m_recordSize, Qt::Uninitialized);
+    readAt(qint64(m_position) * m_recordSize, record.data(), m_recordSize);
+    ++m_position;
+    return record;
+}
+
+void ArchiveFile::write(const QByteArray &record) {
+    if (m_position > count()) // the file never gets a hole
+        throw ArchiveAccessError(QStringLiteral("%1: record %2 outside the archive").arg(m_path).arg(m_position + 1));
+    writeAt(qint64(m_position) * m_recordSize, record);
+    ++m_position;
+}
+
+int ArchiveFile::append(const QByteArray &record) {
+    ensureOpen();
+    FileLock lock(m_fd, m_path);
+    const int c = count();
+    writeAt(qint64(c) * m_recordSize, record);
+    m_position = c + 1;
+    return m_position;
+}
+
+void ArchiveFile::rewrite(int index, const QByteArray &record) {
+    ensureOpen();
+    FileLock lock(m_fd, m_path);
+    if (index < 0 || index > count())
+        throw ArchiveAccessError(QStringLiteral("%1: record %2 outside the archive").arg(m_path).arg(index + 1));
+    writeAt(qint64(index) * m_recordSize, record);
+    m_position = index + 1;
+}
+
+void ArchiveFile::scan(const std::function<bool(int number, const char *data)> &fn) {
+    const int total = count();
+    if (total == 0)
+        return;
+    constexpr qint64 kBlockBytes = 1 << 20;
+    const int perBlock = int(qMax<qint64>(1, kBlockBytes / m_recordSize));
+    std::vector<char> buffer(size_t(qMin(perBlock, total)) * size_t(m_recordSize));
+    for (int first = 0; first < total; first += perBlock) {
+        const int n = qMin(perBlock, total - first);
+        readAt(qint64(first) * m_recordSize, buffer.data(), qint64(n) * m_recordSize);
+        const char *p = buffer.data();
+        for (int i = 0; i < n; ++i, p += m_recordSize)
+            if (!fn(first + i + 1, p))
+                return;
+    }
+}
+
+void ArchiveFile::close() {
+    if (m_fd < 0)
+        return;
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0 && errno != EINTR)
+        throw ArchiveAccessError(describe(m_path, "close", errno));
+}
+
+} // namespace orb

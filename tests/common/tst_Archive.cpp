@@ -1,0 +1,482 @@
+#include "TestSupport.h"
+#include "common/Archive.h"
+#include "pricelist/ComputerRecord.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <cstring>
+
+using orb::ArchiveAccessError;
+using orb::ArchiveFile;
+using orb::Record;
+using orb::RecordLayout;
+
+namespace {
+
+const RecordLayout &smallLayout() {
+    static const RecordLayout l{
+        {"Nome", 10, "txtNome"},   {"Memo", 20, "txtMemo"},   {"Tipo", 8, "cboTipo"},
+        {"File01", 30, "lblFile01"}, {"Flag", 2, "chkFlag"}, {"Assente", 5, "txtAssente"},
+        {"Interno", 4, ""},
+    };
+    return l;
+}
+
+QByteArray recordOf(int size, char fill, int number) {
+    QByteArray r(size, fill);
+    const QByteArray n = QByteArray::number(number);
+    std::memcpy(r.data(), n.constData(), size_t(n.size()));
+    r[n.size()] = '|';
+    return r;
+}
+
+// Worker mode of this executable: appends `n` records tagged `tag` once the go file exists.
+int appendWorker(const QString &path, const QString &go, int n, char tag) {
+    while (!QFile::exists(go))
+        QThread::usleep(200);
+    try {
+        for (int i = 0; i < n; ++i) {
+            ArchiveFile f(path, orb::kComputerRecordSize);
+            f.append(recordOf(orb::kComputerRecordSize, tag, i));
+            f.close();
+        }
+    } catch (const std::exception &e) {
+        fprintf(stderr, "worker: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestArchive : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private slots:
+    void layoutOffsetsFollowCapacities() {
+        const RecordLayout &l = smallLayout();
+        QCOMPARE(l.fieldCount(), 7);
+        QCOMPARE(l.offset(0), 0);
+        QCOMPARE(l.offset(1), 11);
+        QCOMPARE(l.offset("Tipo"), 32);
+        QCOMPARE(l.offset("Flag"), 72);
+        QCOMPARE(l.offset("Interno"), 81);
+        QCOMPARE(l.size(), 86);
+        QCOMPARE(l.index("Assente"), 5);
+        QCOMPARE(l.index("nome"), -1); // names are exact
+        QVERIFY_THROWS_EXCEPTION(std::exception, l.offset("Mancante"));
+    }
+
+    void computerLayout_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("control");
+        struct Row { const char *name; int capacity, offset; const char *control; };
+        static const Row rows[] = {
+            {"Tipologia", 50, 0, "txtTipologia"},       {"Codice", 30, 51, "txtCodice"},
+            {"Prezzo", 15, 82, "txtPrezzo"},            {"Marca", 50, 98, "txtMarca"},
+            {"Modello", 50, 149, "txtModello"},         {"Anno", 30, 200, "txtAnno"},
+            {"OS", 50, 231, "txtOS"},                   {"Software", 250, 282, "txtSoftware"},
+            {"Processore", 50, 533, "txtProcessore"},   {"RAM", 50, 584, "txtRAM"},
+            {"Disco", 50, 635, "txtDisco"},             {"Madre", 50, 686, "txtMadre"},
+            {"Lettori", 50, 737, "txtLettori"},         {"Audio", 50, 788, "txtAudio"},
+            {"Video", 50, 839, "txtVideo"},             {"Rete", 50, 890, "txtRete"},
+            {"Modem", 50, 941, "txtModem"},             {"Alimentatore", 50, 992, "txtAlimentatore"},
+            {"Memoria", 120, 1043, "txtMemoria"},       {"Schede", 250, 1164, "txtSchede"},
+            {"USB", 30, 1415, "txtUSB"},                {"HDMI", 30, 1446, "txtHDMI"},
+            {"FireWire", 30, 1477, "txtFireWire"},      {"Thunderbolt", 30, 1508, "txtThunderbolt"},
+            {"Porte", 250, 1539, "txtPorte"},           {"Accessori", 250, 1790, "txtAccessori"},
+            {"Monitor", 50, 2041, "txtMonitor"},        {"Tastiera", 50, 2092, "txtTastiera"},
+            {"Mouse", 50, 2143, "txtMouse"},            {"Note", 250, 2194, "txtNote"},
+            {"Disponibile", 2, 2445, "chkDisponibile"}, {"File01", 250, 2448, "lblFile01"},
+            {"File02", 250, 2699, "lblFile02"},         {"File03", 250, 2950, "lblFile03"},
+            {"Desc01", 250, 3201, "lblDesc01"},         {"Desc02", 250, 3452, "lblDesc02"},
+            {"Desc03", 250, 3703, "lblDesc03"},
+        };
+        int i = 0;
+        for (const Row &r : rows) {
+            QTest::newRow(r.name) << i << QString(r.name) << r.capacity << r.offset << QString(r.control);
+            ++i;
+        }
+    }
+    void computerLayout() {
+        QFETCH(int, number);
+        QFETCH(QString, name);
+        QFETCH(int, capacity);
+        QFETCH(int, offset);
+        QFETCH(QString, control);
+        const RecordLayout &l = orb::ComputerLayout();
+        QCOMPARE(l.fieldCount(), 37);
+        QCOMPARE(l.size(), orb::kComputerRecordSize);
+        QCOMPARE(l.size(), 3954);
+        QCOMPARE(l.field(number).name, name);
+        QCOMPARE(l.field(number).capacity, capacity);
+        QCOMPARE(l.offset(number), offset);
+        QCOMPARE(l.field(number).control, control);
+    }
+
+    void encodeField_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<QByteArray>("stored"); // length byte and text; zeros follow
+        QTest::addColumn<QString>("loaded");
+        QTest::newRow("blanks trimmed") << "  Mario Rossi  " << 20 << QByteArray("\x0BMario Rossi") << "Mario Rossi";
+        QTest::newRow("controls trimmed") << "\t\r\n x y\x01 " << 10 << QByteArray("\x03x y") << "x y";
+        QTest::newRow("nbsp kept") << QString::fromUtf16(u"\u00A0a\u00A0") << 5 << QByteArray("\x03\xA0" "a\xA0")
+                                   << QString::fromUtf16(u"\u00A0a\u00A0");
+        QTest::newRow("empty") << "" << 4 << QByteArray(1, '\0') << "";
+        QTest::newRow("only blanks") << "     " << 4 << QByteArray(1, '\0') << "";
+        QTest::newRow("exact capacity") << "abcde" << 5 << QByteArray("\x05" "abcde") << "abcde";
+        QTest::newRow("cut to capacity") << "abcdefghij" << 5 << QByteArray("\x05" "abcde") << "abcde";
+        QTest::newRow("cut keeps inner blank") << "abcd efgh" << 5 << QByteArray("\x05" "abcd ") << "abcd";
+        QTest::newRow("euro and i grave one byte") << QString::fromUtf8("€ì è") << 10
+                                                   << QByteArray("\x04\x80\xEC \xE8") << QString::fromUtf8("€ì è");
+        QTest::newRow("cut counts bytes") << QString::fromUtf8("ààààà") << 3 << QByteArray("\x03\xE0\xE0\xE0")
+                                          << QString::fromUtf8("ààà");
+        QTest::newRow("unencodable") << QString::fromUtf8("Жx") << 5 << QByteArray("\x02?x") << "?x";
+        QTest::newRow("surrogate pair one ?") << QString::fromUtf8("a😀b") << 5 << QByteArray("\x03" "a?b") << "a?b";
+        QTest::newRow("case kept") << "AbC" << 3 << QByteArray("\x03" "AbC") << "AbC";
+        QTest::newRow("full 250") << QString(300, 'z') << 250 << (QByteArray(1, char(250)) + QByteArray(250, 'z'))
+                                  << QString(250, 'z');
+    }
+    void encodeField() {
+        QFETCH(QString, text);
+        QFETCH(int, capacity);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, loaded);
+        QByteArray buf(capacity + 3, '\xFF'); // guard bytes around the field
+        orb::EncodeField(buf.data() + 1, capacity, text);
+        QByteArray expected = '\xFF' + stored + QByteArray(capacity + 1 - stored.size(), '\0') + '\xFF';
+        QCOMPARE(buf.toHex(' '), expected.toHex(' '));
+        QCOMPARE(orb::DecodeField(buf.constData() + 1, capacity), loaded);
+    }
+
+    void decodeField_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tail ignored") << QByteArray("\x02" "abXYZ") << 5 << "ab";
+        QTest::newRow("length over capacity") << QByteArray("\x09" "abc") << 3 << "abc";
+        QTest::newRow("length 255") << QByteArray("\xFF" "ab  ") << 4 << "ab";
+        QTest::newRow("stored blanks trimmed") << QByteArray("\x05  x  ") << 5 << "x";
+        QTest::newRow("zero length") << QByteArray("\x00" "abc", 4) << 3 << "";
+        QTest::newRow("high bytes") << QByteArray("\x04\x80\x81\x9F\xFF") << 4 << QString::fromUtf16(u"\u20AC\u0081\u0178\u00FF");
+    }
+    void decodeField() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, capacity);
+        QFETCH(QString, text);
+        QCOMPARE(orb::DecodeField(bytes.constData(), capacity), text);
+    }
+
+    void flags_data() {
+        QTest::addColumn<QByteArray>("field"); // three bytes of a capacity-2 field
+        QTest::addColumn<int>("value");        // 1 true, 0 false, -1 none
+        QTest::newRow("Sì") << QByteArray("\x02\x53\xEC") << 1;
+        QTest::newRow("No") << QByteArray("\x02\x4E\x6F") << 0;
+        QTest::newRow("empty") << QByteArray("\x00\x53\xEC", 3) << -1;
+        QTest::newRow("si") << QByteArray("\x02si") << -1;
+        QTest::newRow("SI") << QByteArray("\x02SI") << -1;
+        QTest::newRow("NO") << QByteArray("\x02NO") << -1;
+        QTest::newRow("S") << QByteArray("\x01S\xEC") << -1;
+        QTest::newRow("blank No") << QByteArray("\x02 N") << -1;
+        QTest::newRow("No over length") << QByteArray("\x07No") << 0;
+    }
+    void flags() {
+        QFETCH(QByteArray, field);
+        QFETCH(int, value);
+        Record r(smallLayout());
+        QByteArray bytes = r.bytes();
+        bytes.replace(smallLayout().offset("Flag"), 3, field);
+        r.setBytes(bytes);
+        const std::optional<bool> f = r.flag("Flag");
+        QCOMPARE(f.has_value() ? int(*f) : -1, value);
+    }
+
+    void setFlagWritesConstants() {
+        const RecordLayout &l = smallLayout();
+        Record r(l);
+        const int at = l.offset("Flag");
+        r.setText("Flag", "xy");
+        r.setFlag("Flag", true);
+        QCOMPARE(r.bytes().mid(at, 3), QByteArray("\x02\x53\xEC"));
+        QCOMPARE(r.text("Flag"), QString::fromUtf8("Sì"));
+        r.setFlag("Flag", false);
+        QCOMPARE(r.bytes().mid(at, 3), QByteArray("\x02\x4E\x6F"));
+        // Neighbours untouched.
+        QCOMPARE(r.bytes().left(at), Record(l).bytes().left(at));
+        QCOMPARE(r.bytes().mid(at + 3), Record(l).bytes().mid(at + 3));
+    }
+
+    void recordByName() {
+        const RecordLayout &l = smallLayout();
+        Record r(l);
+        QCOMPARE(r.bytes(), QByteArray(86, '\0'));
+        r.setText("Tipo", "Desktop ");
+        QCOMPARE(r.bytes().mid(32, 9), QByteArray("\x07" "Desktop\0", 9));
+        QCOMPARE(r.text(2), QString("Desktop"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, r.text("Mancante"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, r.setText("Mancante", "x"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, r.setBytes(QByteArray(85, '\0')));
+        QVERIFY_THROWS_EXCEPTION(std::exception, Record(l, QByteArray(87, '\0')));
+    }
+
+    void controlsRoundTrip() {
+        const RecordLayout &l = smallLayout();
+        QWidget w;
+        auto *nome = new QLineEdit(&w);
+        nome->setObjectName("txtNome");
+        auto *memo = new QPlainTextEdit(&w);
+        memo->setObjectName("txtMemo");
+        auto *tipo = new QComboBox(&w);
+        tipo->setObjectName("cboTipo");
+        tipo->setEditable(true);
+        tipo->addItems({"Desktop", "Portatile"});
+        auto *file = new QLabel(&w);
+        file->setObjectName("lblFile01");
+        auto *flag = new QCheckBox(QStringLiteral("Disponibile"), &w);
+        flag->setObjectName("chkFlag");
+        // txtAssente is missing from the window.
+
+        nome->setText("  Anna  ");
+        memo->setPlainText(QString::fromUtf8("riga uno\nriga due è"));
+        tipo->setEditText("Server");
+        file->setText("/tmp/a b.pdf");
+        flag->setChecked(true);
+
+        Record r(l);
+        r.setText("Assente", "old");
+        r.setText("Interno", "keep");
+        orb::FillRecordFromControls(r, &w);
+        QCOMPARE(r.text("Nome"), QString("Anna"));
+        QCOMPARE(r.bytes().at(0), char(4));
+        QCOMPARE(r.text("Memo"), QString::fromUtf8("riga uno\nriga due è"));
+        QCOMPARE(r.text("Tipo"), QString("Server"));
+        QCOMPARE(r.text("File01"), QString("/tmp/a b.pdf"));
+        QCOMPARE(r.bytes().mid(l.offset("Flag"), 3), QByteArray("\x02\x53\xEC"));
+        QCOMPARE(r.text("Assente"), QString());      // missing control: stored empty
+        QCOMPARE(r.text("Interno"), QString("keep")); // no control: left alone
+        QCOMPARE(flag->text(), QString("Disponibile"));
+
+        // Loading: every field trimmed into its control; a check box only for Sì / No.
+        QByteArray bytes = r.bytes();
+        bytes.replace(0, 9, QByteArray("\x08  Bruno "));
+        Record loaded(l, bytes);
+        nome->clear();
+        memo->clear();
+        tipo->setEditText("x");
+        file->clear();
+        flag->setChecked(false);
+        orb::LoadRecordIntoControls(loaded, &w);
+        QCOMPARE(nome->text(), QString("Bruno"));
+        QCOMPARE(memo->toPlainText(), QString::fromUtf8("riga uno\nriga due è"));
+        QCOMPARE(tipo->currentText(), QString("Server"));
+        QCOMPARE(file->text(), QString("/tmp/a b.pdf"));
+        QVERIFY(flag->isChecked());
+        QCOMPARE(flag->text(), QString("Disponibile"));
+
+        loaded.setFlag("Flag", false);
+        orb::LoadRecordIntoControls(loaded, &w);
+        QVERIFY(!flag->isChecked());
+        for (bool before : {false, true}) {
+            flag->setChecked(before);
+            loaded.setText("Flag", "");
+            orb::LoadRecordIntoControls(loaded, &w);
+            QCOMPARE(flag->isChecked(), before);
+            loaded.setText("Flag", "si");
+            orb::LoadRecordIntoControls(loaded, &w);
+            QCOMPARE(flag->isChecked(), before);
+        }
+    }
+
+    void missingFileCreatedEmpty() {
+        const QString p = path("nuovo.pro");
+        QVERIFY(!QFile::exists(p));
+        ArchiveFile f(p, 10);
+        QCOMPARE(f.count(), 0);
+        f.close();
+        QVERIFY(QFile::exists(p));
+        QCOMPARE(QFileInfo(p).size(), 0);
+        f.close(); // a second close is harmless
+    }
+
+    void unopenablePathsFail_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("folder in place of the file") << "cartella.pro";
+        QTest::newRow("missing folder") << "manca/archivio.pro";
+        QTest::newRow("empty path") << "";
+    }
+    void unopenablePathsFail() {
+        QFETCH(QString, name);
+        QVERIFY(QDir(m_dir.path()).mkpath("cartella.pro"));
+        const QString p = name.isEmpty() ? QString() : path(name);
+        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, ArchiveFile(p, 10));
+        QVERIFY(QFileInfo(path("cartella.pro")).isDir());
+        QVERIFY(!QFileInfo::exists(path("manca")));
+    }
+
+    void readWriteSeek() {
+        const QString p = path("rw.pro");
+        orbtest::writeFile(p, QByteArray("0123456789abcdefghijKLMNOPQRSTxyz")); // 3 records and a partial one
+        ArchiveFile f(p, 10);
+        QCOMPARE(f.count(), 3);
+        QCOMPARE(f.position(), 0);
+        QCOMPARE(f.read(), QByteArray("0123456789"));
+        QCOMPARE(f.position(), 1);
+        QCOMPARE(f.read(), QByteArray("abcdefghij"));
+        f.seek(2);
+        QCOMPARE(f.read(), QByteArray("KLMNOPQRST"));
+        QCOMPARE(f.position(), 3);
+        // At the end: a read fails, a write overwrites the partial record and appends.
+        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.read());
+        f.seek(3);
+        f.write(QByteArray("4444444444"));
+        QCOMPARE(f.position(), 4);
+        QCOMPARE(f.count(), 4);
+        QCOMPARE(QFileInfo(p).size(), 40);
+        f.seek(1);
+        f.write(QByteArray("BBBBBBBBBB"));
+        QCOMPARE(f.count(), 4);
+        f.close();
+        QCOMPARE(orbtest::readFile(p), QByteArray("0123456789BBBBBBBBBBKLMNOPQRST4444444444"));
+    }
+
+    void seekOutsideFails_data() {
+        QTest::addColumn<int>("index");
+        QTest::newRow("negative") << -1;
+        QTest::newRow("past the end") << 3;
+        QTest::newRow("far past the end") << 1000000;
+    }
+    void seekOutsideFails() {
+        QFETCH(int, index);
+        const QString p = path("seek.pro");
+        orbtest::writeFile(p, QByteArray(25, 'a'));
+        ArchiveFile f(p, 10);
+        f.seek(1);
+        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.seek(index));
+        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.rewrite(index, QByteArray(10, 'b')));
+        QCOMPARE(f.position(), 1);
+        f.close();
+        QCOMPARE(QFileInfo(p).size(), 25); // never silently extended
+    }
+
+    void appendAndRewrite() {
+        const QString p = path("app.pro");
+        orbtest::writeFile(p, QByteArray("aaaaabbbbbcc")); // 2 records and 2 bytes
+        ArchiveFile f(p, 5);
+        QCOMPARE(f.append(QByteArray("CCCCC")), 3);
+        QCOMPARE(f.position(), 3);
+        QCOMPARE(f.append(QByteArray("DDDDD")), 4);
+        f.rewrite(1, QByteArray("BBBBB"));
+        QCOMPARE(f.position(), 2);
+        f.rewrite(4, QByteArray("EEEEE")); // at the count: appended
+        QCOMPARE(f.count(), 5);
+        QVERIFY_THROWS_EXCEPTION(std::exception, f.append(QByteArray("short")+"!"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, f.write(QByteArray("abc")));
+        f.close();
+        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.count());
+        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.read());
+        QCOMPARE(orbtest::readFile(p), QByteArray("aaaaaBBBBBCCCCCDDDDDEEEEE"));
+    }
+
+    void scanReadsEveryRecordInOrder() {
+        // Record size not dividing the block size, so records straddle block ends.
+        const int size = orb::kComputerRecordSize, total = 1200;
+        const QString p = path("scan.pro");
+        {
+            QByteArray all;
+            for (int i = 1; i <= total; ++i)
+                all += recordOf(size, char('a' + i % 26), i);
+            all += "partial";
+            orbtest::writeFile(p, all);
+        }
+        ArchiveFile f(p, size);
+        int expected = 1;
+        bool intact = true;
+        f.scan([&](int number, const char *data) {
+            intact = intact && number == expected
+                     && QByteArray(data, size) == recordOf(size, char('a' + number % 26), number);
+            ++expected;
+            return true;
+        });
+        QVERIFY(intact);
+        QCOMPARE(expected, total + 1);
+        QCOMPARE(f.position(), 0);
+
+        int seen = 0;
+        f.scan([&](int number, const char *) {
+            seen = number;
+            return number < 300;
+        });
+        QCOMPARE(seen, 300);
+
+        ArchiveFile empty(path("scan-empty.pro"), size);
+        int calls = 0;
+        empty.scan([&](int, const char *) { return ++calls > 0; });
+        QCOMPARE(calls, 0);
+    }
+
+    void twoProcessesAppendingGetEveryRecord() {
+        const QString p = path("concorrenza.pro"), go = path("go");
+        const int n = 300;
+        QList<QProcess *> workers;
+        for (char tag : {'A', 'B'}) {
+            auto *w = new QProcess(this);
+            w->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            w->start(QCoreApplication::applicationFilePath(),
+                     {"--append-worker", p, go, QString::number(n), QString(QLatin1Char(tag))});
+            QVERIFY(w->waitForStarted());
+            workers << w;
+        }
+        orbtest::writeFile(go, "go");
+        for (QProcess *w : workers) {
+            QVERIFY(w->waitForFinished(120000));
+            QCOMPARE(w->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(w->exitCode(), 0);
+        }
+        ArchiveFile f(p, orb::kComputerRecordSize);
+        QCOMPARE(f.count(), 2 * n);
+        QCOMPARE(QFileInfo(p).size(), qint64(2 * n) * orb::kComputerRecordSize);
+        QSet<QByteArray> seen;
+        int broken = 0;
+        f.scan([&](int, const char *data) {
+            const QByteArray r(data, orb::kComputerRecordSize);
+            const char tag = r.back();
+            const int number = r.left(r.indexOf('|')).toInt();
+            if (r != recordOf(orb::kComputerRecordSize, tag, number))
+                ++broken;
+            seen.insert(tag + QByteArray::number(number));
+            return true;
+        });
+        QCOMPARE(broken, 0);
+        QCOMPARE(seen.size(), 2 * n);
+    }
+};
+
+int main(int argc, char **argv) {
+    if (argc == 6 && std::strcmp(argv[1], "--append-worker") == 0)
+        return appendWorker(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]),
+                            argv[5][0]);
+    QApplication app(argc, argv);
+    TestArchive t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_Archive.moc"
