@@ -13,6 +13,8 @@ QString ScrambleText(const QString &text);
 QString UnscrambleText(const QString &hex);
 
 inline constexpr const char *kPasswordFileName = "unins000.dll";
+inline constexpr const char *kPasswordSection = "Accesso";
+inline constexpr const char *kPasswordKey = "Valore";
 inline constexpr const char *kFirstAccessPassword = "bromfelquintar";
 
 // Normalised password text: trimmed, a-z upper-cased.
