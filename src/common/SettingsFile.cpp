@@ -1,0 +1,17 @@
+#include "common/SettingsFile.h"
+
+#include "platform/Services.h"
+
+namespace orb {
+
+static IniFile settingsFile() { return IniFile(programFile(QString::fromLatin1(kSettingsFileName))); }
+
+QString SettingsRead(const QString &section, const QString &key) {
+    return settingsFile().read(section, key, QString());
+}
+
+void SettingsWrite(const QString &section, const QString &key, const QString &value) {
+    settingsFile().write(section, key, value);
+}
+
+} // namespace orb
