@@ -90,6 +90,7 @@ std::optional<double> toDouble(const QString &text) {
 }
 
 class FieldRules : public QObject {
+    Q_OBJECT
 public:
     FieldRules(QWidget *field, const FieldSpec &spec) : QObject(field), m_field(field), m_spec(spec) {
         setObjectName(QStringLiteral("orbFieldRules"));
@@ -115,12 +116,19 @@ private:
     bool handle(QEvent *e) {
         switch (e->type()) {
         case QEvent::FocusIn:
-            if (!windowFocusChange(e))
+            // Coming back from another window or a popup to the field that had the focus is
+            // no enter; becoming the window's focus field by activation is.
+            if (!m_entered) {
+                leaveOthers();
+                m_entered = true;
                 enter();
+            }
             return false;
         case QEvent::FocusOut:
-            if (!windowFocusChange(e))
+            if (m_entered && !windowFocusChange(e)) {
+                m_entered = false;
                 leave();
+            }
             return false;
         case QEvent::KeyPress:
             return keyDown(static_cast<QKeyEvent *>(e));
@@ -166,6 +174,16 @@ private:
             if (!isDigit(c) && !(commaAllowed() && c == QLatin1Char(',')))
                 return false;
         return true;
+    }
+
+    // A field whose window moved the focus elsewhere while inactive got no focus-out.
+    void leaveOthers() {
+        QWidget *window = m_field->window();
+        for (FieldRules *r : window->findChildren<FieldRules *>())
+            if (r != this && r->m_entered && r->m_field->window() == window) {
+                r->m_entered = false;
+                r->leave();
+            }
     }
 
     void enter() {
@@ -296,6 +314,7 @@ private:
 
     QWidget *m_field;
     FieldSpec m_spec;
+    bool m_entered = false;
 };
 
 } // namespace
@@ -544,3 +563,5 @@ int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString &text) 
 }
 
 } // namespace orb
+
+#include "Fields.moc"

@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -526,7 +525,6 @@ void HandOver(QWidget *current, QWidget *next) {
             next->showMaximized();
         else
             next->show();
-        next->raise();
         next->activateWindow();
     }
     if (current && current != next)
@@ -584,13 +582,9 @@ void HoverHints::watch(QWidget *control) {
 }
 
 bool HoverHints::eventFilter(QObject *o, QEvent *e) {
-    QPointF pos;
-    if (e->type() == QEvent::MouseMove)
-        pos = static_cast<QMouseEvent *>(e)->position();
-    else if (e->type() == QEvent::Enter)
-        pos = static_cast<QEnterEvent *>(e)->position();
-    else
+    if (e->type() != QEvent::MouseMove)
         return false;
+    const QPointF pos = static_cast<QMouseEvent *>(e)->position();
     auto *receiver = qobject_cast<QWidget *>(o);
     if (!receiver || !m_panInfo)
         return false;
