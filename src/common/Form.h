@@ -2,21 +2,26 @@
 // Window frames and the form builder: one line per control, at the position and size the
 // layout gives, with its design text, font and colour; objectName = the control's name.
 
+#include "common/Controls.h"
 #include "platform/Canvas.h"
+#include "platform/Services.h"
 
 #include <QColor>
 #include <QDialog>
 #include <QFont>
 #include <QHash>
-#include <QSet>
 #include <QLabel>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -28,23 +33,38 @@ class QPainter;
 
 namespace orb {
 
-// A screen font from a layout font (size in 1/96 inch).
+// A screen font from a layout font (size in 1/96 inch, so points = size * 0.75).
 QFont ScreenFont(const FontSpec &spec);
 FontSpec Verdana(double size = 12, bool bold = false);
+FontSpec Tahoma(double size = 12, bool bold = false);
 
 // Runs a handler; an exception is shown in a plain box and the program goes on.
 void Guarded(const std::function<void()> &handler);
 
+// Connects a signal to a handler that runs under Guarded. The connection lives as long as
+// the sender; the signal's arguments are not passed on.
+template <class Sender, class Signal>
+QMetaObject::Connection OnEvent(Sender *sender, Signal signal, std::function<void()> handler) {
+    return QObject::connect(sender, signal, sender, [h = std::move(handler)] { Guarded(h); });
+}
+
+// Click of a button, a picture or any other control (a caption label, a panel): the
+// handler runs under Guarded.
+void OnClick(QWidget *control, std::function<void()> handler);
+// Mouse button going down on a control (the wait notices of the search windows).
+void OnPress(QWidget *control, std::function<void()> handler);
+
 // Draws a picture into a rectangle (artwork is the program's own drawing code).
 using Artwork = std::function<void(QPainter &, const QRectF &)>;
 
-// A picture; when clickable it has the hand pointer and emits clicked(). It never takes the
-// keyboard focus.
+// A picture; when clickable it has the hand pointer. It emits pressed/released/clicked for
+// the left button. It never takes the keyboard focus, so a field being edited stays focused.
 class Picture : public QWidget {
     Q_OBJECT
 public:
     Picture(QWidget *parent, Artwork art, bool clickable);
     void setArtwork(Artwork art);
+    bool isClickable() const { return m_clickable; }
 signals:
     void clicked();
     void pressed();
@@ -59,11 +79,12 @@ private:
     bool m_down = false;
 };
 
-// A rectangle: solid or vertical gradient fill, optional border.
+// A rectangle: solid (top == bottom) or vertical gradient fill, optional border.
 class Shape : public QWidget {
     Q_OBJECT
 public:
     Shape(QWidget *parent, QColor top, QColor bottom, QColor border = QColor());
+    void setFill(QColor top, QColor bottom);
 protected:
     void paintEvent(QPaintEvent *) override;
 private:
@@ -81,6 +102,9 @@ private:
     void recentre();
 };
 
+// Builds controls into a container. Every control gets objectName = name and the geometry
+// given (relative to the container). Edits get no maxLength: the field conventions hold the
+// limits (see Fields.h).
 class FormBuilder {
 public:
     explicit FormBuilder(QWidget *container) : m_c(container) {}
@@ -90,43 +114,58 @@ public:
     QLineEdit *edit(const QString &name, QRect r, const QString &text = {},
                     const FontSpec &font = Verdana(12, true));
     QLineEdit *password(const QString &name, QRect r, const FontSpec &font = Verdana(14, true));
+    // Multi-line; Tab moves the focus.
     QPlainTextEdit *memo(const QString &name, QRect r, const QString &text = {},
                          const FontSpec &font = Verdana(12, true));
-    // A label sized to its text at `pos`.
+    // Labels show plain text (data labels hold paths). This one is sized to its text.
     QLabel *label(const QString &name, QPoint pos, const QString &text,
                   const FontSpec &font = Verdana(), QColor color = Qt::black);
     QLabel *label(const QString &name, QRect r, const QString &text,
                   const FontSpec &font = Verdana(), QColor color = Qt::black,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+    // A hidden label that keeps state (lblMemory, lblFile, memCodice, ...).
     QLabel *hidden(const QString &name, const QString &text = {});
+    // Return and Enter toggle it as Space does.
     QCheckBox *check(const QString &name, QRect r, const QString &text,
                      const FontSpec &font = Verdana(12, true));
-    // Editable combo: free text plus a list.
+    // Editable combo: free text plus a list, no item selected, no completion, nothing
+    // inserted on Return.
     QComboBox *combo(const QString &name, QRect r, const QStringList &items,
                      const FontSpec &font = Verdana(12, true));
-    // Button with autoDefault off; Return or Space on it when focused clicks it.
+    // Button with autoDefault and default off; Return, Enter or Space on it when focused
+    // clicks it.
     QPushButton *button(const QString &name, QRect r, const QString &caption,
                         const FontSpec &font = Verdana());
     Picture *picture(const QString &name, QRect r, Artwork art, bool clickable = true);
-    QWidget *panel(const QString &name, QRect r);
+    // A plain container; filled with `fill` when it is valid.
+    QWidget *panel(const QString &name, QRect r, QColor fill = QColor());
     CentredPanel *centredPanel(const QString &name, QSize size);
     Shape *shape(const QString &name, QRect r, QColor fill, QColor border = QColor());
-    Shape *gradient(const QString &name, QRect r, QColor top, QColor bottom);
-    QListWidget *list(const QString &name, QRect r);
-    QTableWidget *grid(const QString &name, QRect r, int rows, int columns);
+    Shape *gradient(const QString &name, QRect r, QColor top, QColor bottom, QColor border = QColor());
+    QListWidget *list(const QString &name, QRect r, const FontSpec &font = Verdana());
+    // Read-only string grid.
+    QTableWidget *grid(const QString &name, QRect r, int rows, int columns,
+                       const FontSpec &font = Verdana());
 
 private:
+    template <class W>
+    W *place(W *w, const QString &name, QRect r);
     QWidget *m_c;
 };
 
-// A long-lived main window: opens maximised with the usual title-bar buttons; closing it
-// runs formClose() (ReturnToLauncher by default) and hides it.
+// A long-lived main window: a top-level widget registered under its reference name
+// ("frmComputer", also its objectName), shown maximised with the usual title-bar buttons.
+// Closing it runs formClose() (ReturnToLauncher by default) and leaves it hidden, never
+// destroyed. Every show from code runs formShow().
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
     MainWindow(const QString &reference, const QString &caption);
+    ~MainWindow() override;
     // Paints a vertical gradient behind the controls.
     void setBackground(QColor top, QColor bottom);
+    // CloseCommand: closes the window as its title-bar close box does.
+    void closeCommand() { close(); }
 protected:
     virtual void formShow() {}
     virtual void formClose();
@@ -134,19 +173,23 @@ protected:
     void closeEvent(QCloseEvent *) override;
     void paintEvent(QPaintEvent *) override;
 private:
+    QString m_reference;
     QColor m_top, m_bottom;
 };
 
-// An on-demand window: fixed size, no title-bar buttons, centred on the screen or its
-// owner; Escape does not close it. CloseCommand ends its modal display.
+// An on-demand window (or a long-lived small one such as the log-in): fixed client size, no
+// title-bar buttons, centred on the screen or on its owner when shown; Escape does not close
+// it. closeCommand() (CloseCommand) ends its display. Every show from code runs formShow(),
+// every hide formClose(). `name` is the design name, used as objectName ("frmCodFisc").
 class FixedDialog : public QDialog {
     Q_OBJECT
 public:
     enum class Placement { Screen, Owner };
-    FixedDialog(QWidget *owner, const QString &className, const QString &caption, QSize client,
+    FixedDialog(QWidget *owner, const QString &name, const QString &caption, QSize client,
                 Placement placement = Placement::Screen);
     void setBackground(QColor top, QColor bottom);
     void closeCommand();
+    void setVisible(bool visible) override;
 protected:
     virtual void formShow() {}
     virtual void formClose() {}
@@ -159,13 +202,58 @@ private:
     Placement m_placement;
 };
 
+// An on-demand window that opens maximised with the usual title-bar buttons (inventory list,
+// summaries). Its close box or closeCommand() ends its display; Escape does not.
+class MaximisedDialog : public QDialog {
+    Q_OBJECT
+public:
+    MaximisedDialog(QWidget *owner, const QString &name, const QString &caption);
+    void setBackground(QColor top, QColor bottom);
+    void closeCommand();
+protected:
+    virtual void formShow() {}
+    virtual void formClose() {}
+    void showEvent(QShowEvent *) override;
+    void hideEvent(QHideEvent *) override;
+    void closeEvent(QCloseEvent *) override;
+    void paintEvent(QPaintEvent *) override;
+    void reject() override;
+private:
+    QColor m_top, m_bottom;
+};
+
+// CloseCommand for any window: ends a dialog's display, closes anything else.
+void CloseCommand(QWidget *window);
+
+// ModalSatellite: a new instance of W owned by `owner`, prepared, shown modally through the
+// services, destroyed when it has closed. W's constructor takes the owner.
+template <class W>
+void ModalSatellite(QWidget *owner, const std::function<void(W &)> &prepare = {}) {
+    std::unique_ptr<W> w(new W(owner));
+    if (prepare)
+        prepare(*w);
+    services().showModal(w.get());
+}
+
+// CallerTag: as ModalSatellite, with `tag` written into the new window's lblMemory first.
+template <class W>
+void TaggedSatellite(QWidget *owner, const QString &tag, const std::function<void(W &)> &prepare = {}) {
+    ModalSatellite<W>(owner, [&](W &w) {
+        SetControlText(&w, QStringLiteral("lblMemory"), tag);
+        if (prepare)
+            prepare(w);
+    });
+}
+
 // Shows `next` (maximised when it is a main window) and then hides `current`.
 void HandOver(QWidget *current, QWidget *next);
-// Main-window close: settings first (a failing write shows its error), then the launcher.
+// Main-window close: storeSettings first (a failing write shows its error in a plain box and
+// the window still returns), then show the launcher and hide `window`. Without a registered
+// launcher the window is just hidden.
 void ReturnToLauncher(QWidget *window, const std::function<void()> &storeSettings = {});
 
-// Status-line hints: commands write their sentence into panInfo, the background clears it,
-// anything else leaves it alone.
+// Status-line hints: commands write their sentence into panInfo, the background (the window
+// itself and what is declared background) clears it, anything else leaves it alone.
 class HoverHints : public QObject {
     Q_OBJECT
 public:
@@ -175,6 +263,7 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *) override;
 private:
+    void watch(QWidget *control);
     QWidget *m_window;
     QLabel *m_panInfo;
     QHash<QWidget *, QString> m_hints;
