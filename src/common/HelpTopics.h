@@ -15,7 +15,9 @@ struct HelpTopic {
 
 // Each window's topic lives beside the window; this is the one list of them (the guide is
 // made from it).
-const HelpTopic &LauncherHelpTopic();
+const HelpTopic &LauncherHelpTopic();       // shell/AvvioHelp.cpp
+const HelpTopic &ComputerHelpTopic();       // pricelist/ComputerHelp.cpp
+const HelpTopic &ExpComputerHelpTopic();    // pricelist/ExpComputerHelp.cpp
 QList<const HelpTopic *> AllHelpTopics();
 
 } // namespace orb

@@ -1,0 +1,9 @@
+#include "common/HelpTopics.h"
+
+namespace orb {
+
+QList<const HelpTopic *> AllHelpTopics() {
+    return {&LauncherHelpTopic(), &ComputerHelpTopic(), &ExpComputerHelpTopic()};
+}
+
+} // namespace orb

@@ -1,0 +1,10 @@
+#include "common/HelpTopics.h"
+
+namespace orb {
+
+const HelpTopic &ExpComputerHelpTopic() {
+    static const HelpTopic topic{QStringLiteral("Esportazione listino computer in Microsoft Excel."), {}};
+    return topic;
+}
+
+} // namespace orb
