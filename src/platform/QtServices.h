@@ -44,8 +44,10 @@ public:
     QDateTime now() override;
     QString programFolder() override;
 
-private:
+    // The printer the print dialog chose and the jobs print on (made on first use).
     QPrinter &printer();
+
+private:
     std::unique_ptr<QPrinter> m_printer;
     // The orientation chosen in the print dialog, used by jobs that keep the printer's own.
     QPageLayout::Orientation m_defaultOrientation = QPageLayout::Portrait;
