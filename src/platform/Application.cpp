@@ -2,6 +2,8 @@
 
 #include "platform/Services.h"
 
+#include <cstdio>
+
 namespace orb {
 
 void ShowException(const std::exception_ptr &error) {
@@ -14,8 +16,15 @@ void ShowException(const std::exception_ptr &error) {
             text = what;
     } catch (...) {
     }
+    // Before the services exist (or after they are gone) there is no box to show.
+    Services *installed = installServices(nullptr);
+    installServices(installed);
+    if (!installed) {
+        std::fprintf(stderr, "Orbisan: %s\n", text.toLocal8Bit().constData());
+        return;
+    }
     try {
-        services().message(MsgKind::Plain, text);
+        installed->message(MsgKind::Plain, text);
     } catch (...) {
         // Nothing more can be shown; the program goes on.
     }

@@ -834,11 +834,13 @@ void drawNarrowedText(QPainter &p, const QRectF &r, const QString &text, QFont f
 
 // ---------------------------------------------------------------- tiles
 
-void person(QPainter &q, qreal cx, qreal top, qreal s, const QBrush &brush) {
-    QPainterPath body;
-    body.addRoundedRect(QRectF(cx - 17 * s, top + 23 * s, 34 * s, 40 * s), 15 * s, 15 * s);
-    body.addEllipse(QPointF(cx, top + 10 * s), 10 * s, 10 * s);
-    fill(q, body, brush);
+void person(QPainter &q, qreal cx, qreal top, qreal s, const QBrush &brush, const QPen &outline = Qt::NoPen) {
+    QPainterPath torso;
+    torso.addRoundedRect(QRectF(cx - 18 * s, top + 23 * s, 36 * s, 46 * s), 16 * s, 16 * s);
+    QPainterPath cut;
+    cut.addRect(QRectF(cx - 20 * s, top + 20 * s, 40 * s, 33 * s));
+    fill(q, torso.intersected(cut), brush, outline);
+    fill(q, circle(cx, top + 10 * s, 10 * s), brush, outline);
 }
 
 void document(QPainter &q, const QRectF &r, int lines, qreal firstY) {
@@ -853,7 +855,6 @@ void box(QPainter &q, qreal x, qreal y, qreal w, qreal h) {
     const QRectF b(x, y, w, h);
     fill(q, roundRect(x, y, w, h, 1.5), vertical(b, QColor(0xE6, 0xB3, 0x74), QColor(0xC6, 0x87, 0x43)),
          QPen(QColor(0xA5, 0x6B, 0x2E), 1));
-    fill(q, QPainterPath(), Qt::NoBrush);
     QPainterPath tape;
     tape.addRect(QRectF(x + w * 0.41, y, w * 0.18, h * 0.42));
     fill(q, tape, QColor(0xF4, 0xDA, 0xB0));
@@ -876,20 +877,14 @@ void gear(QPainter &q, QPointF c, qreal r, const QColor &color) {
 void drawTileArt(QPainter &q, TileKind kind) {
     switch (kind) {
     case TileKind::Clienti:
-        fill(q, circle(60, 93, 0), Qt::NoBrush);
         q.save();
         q.setClipRect(QRectF(0, 0, 120, 90));
-        person(q, 36, 18, 0.82, BlueLight);
-        person(q, 84, 18, 0.82, BlueLight);
-        person(q, 60, 12, 1.0, vertical(QRectF(40, 12, 40, 80), Blue.lighter(120), Blue));
+        person(q, 34, 22, 0.82, BlueLight);
+        person(q, 86, 22, 0.82, BlueLight);
+        person(q, 60, 16, 1.0, vertical(QRectF(40, 16, 40, 54), Blue.lighter(120), Blue), QPen(Qt::white, 2.5));
         q.restore();
-        fill(q, roundRect(14, 89, 92, 3, 1.5), QColor(0xC9, 0xD6, 0xEA));
         // an address card
-        fill(q, roundRect(80, 56, 30, 22, 3), Paper, QPen(Line, 1.2));
-        fill(q, circle(88, 64, 3.2), Orange);
-        fill(q, roundRect(94, 61.5, 12, 2.4, 1.2), QColor(0xC3, 0xCC, 0xD8));
-        fill(q, roundRect(94, 66, 9, 2.4, 1.2), QColor(0xC3, 0xCC, 0xD8));
-        fill(q, roundRect(84, 71.5, 22, 2.4, 1.2), QColor(0xC3, 0xCC, 0xD8));
+        fill(q, roundRect(30, 74, 60, 4, 2), QColor(0xC9, 0xD6, 0xEA));
         break;
     case TileKind::Computer: {
         fill(q, roundRect(10, 12, 72, 50, 4), vertical(QRectF(10, 12, 72, 50), Slate.lighter(125), Slate));

@@ -169,6 +169,8 @@ bool QtServices::printDialog(int &copies, QWidget *parent) {
     p.setCopyCount(qMax(1, copies));
     QPrintDialog dlg(&p, parent);
     dlg.setWindowTitle(QStringLiteral("Stampa"));
+    // Every job prints all its pages, one job per copy: no page range, no collation.
+    dlg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     const bool accepted = dlg.exec() == QDialog::Accepted;
     if (accepted) {
         copies = qMax(1, p.copyCount());
