@@ -1,10 +1,24 @@
-#include <QApplication>
-#include <QWidget>
+#include "common/Format.h"
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "platform/QtServices.h"
+#include "shell/StartUp.h"
 
-int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    QWidget w;
-    w.setWindowTitle(QStringLiteral(" Orbisan"));
-    w.show();
-    return app.exec();
+int main(int, char **argv) {
+    // Software rendering, asked for before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+    // The program takes no arguments: Qt gets only the program's name.
+    int argc = 1;
+    char *args[] = {argv[0], nullptr};
+    orb::Application app(argc, args);
+    // Only the three end commands end the program, never the closing of a window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    orb::InstallFontSubstitutions();
+    orb::FormatSetup();
+    orb::QtServices services;
+    orb::installServices(&services);
+    orb::StartUp();
+    const int rc = app.exec();
+    orb::installServices(nullptr);
+    return rc;
 }

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <stdexcept>
+
 namespace orb {
 namespace {
 
@@ -51,6 +53,9 @@ PainterCanvas::PainterCanvas(QPrinter *printer) : m_printer(printer) {
     m_width = page.width();
     m_height = page.height();
     m_dpi = printer->resolution();
+    // Metrics asked before the first setFont are those of the default font, as on the
+    // recording canvas.
+    m_painter->setFont(qfontFor(m_font, m_dpi));
 }
 
 PainterCanvas::PainterCanvas(QImage *image, int dpi) {
@@ -61,6 +66,7 @@ PainterCanvas::PainterCanvas(QImage *image, int dpi) {
     m_width = image->width();
     m_height = image->height();
     m_dpi = dpi;
+    m_painter->setFont(qfontFor(m_font, m_dpi));
 }
 
 PainterCanvas::~PainterCanvas() {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace orb {
+// The process-wide formats every window relies on: decimal comma and day/month/year dates.
+// The program's own conversions (Numbers.h) do not read them; this keeps Qt's widgets in
+// step with them. Idempotent; cannot fail.
+void FormatSetup();
+} // namespace orb

@@ -1,0 +1,46 @@
+#include "platform/Application.h"
+
+#include "platform/Services.h"
+
+#include <cstdio>
+
+namespace orb {
+
+void ShowException(const std::exception_ptr &error) {
+    QString text = QStringLiteral("Si è verificato un errore imprevisto.");
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        const QString what = QString::fromUtf8(e.what());
+        if (!what.isEmpty())
+            text = what;
+    } catch (...) {
+    }
+    // Before the services exist (or after they are gone) there is no box to show.
+    Services *installed = installServices(nullptr);
+    installServices(installed);
+    if (!installed) {
+        std::fprintf(stderr, "Orbisan: %s\n", text.toLocal8Bit().constData());
+        return;
+    }
+    try {
+        installed->message(MsgKind::Plain, text);
+    } catch (...) {
+        // Nothing more can be shown; the program goes on.
+    }
+}
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject *receiver, QEvent *event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowException(std::current_exception());
+    }
+    return false;
+}
+
+} // namespace orb
+
+#include "moc_Application.cpp"
