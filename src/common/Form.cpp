@@ -21,29 +21,10 @@
 #include <QTableWidget>
 #include <exception>
 
+#include "platform/Application.h"
+
 namespace orb {
 namespace {
-
-// The text of the exception being handled; call inside a catch block only.
-QString currentErrorText() {
-    try {
-        throw;
-    } catch (const IniWriteError &e) {
-        return e.text();
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Errore imprevisto.");
-    }
-}
-
-void showErrorText(const QString &text, QWidget *parent = nullptr) {
-    try {
-        services().message(MsgKind::Plain, text, parent);
-    } catch (...) {
-        // Nothing is left to tell the user with; the program goes on.
-    }
-}
 
 void paintBackground(QWidget *w, const QColor &top, const QColor &bottom) {
     if (!top.isValid())
@@ -146,7 +127,7 @@ void Guarded(const std::function<void()> &handler) {
         if (handler)
             handler();
     } catch (...) {
-        showErrorText(currentErrorText());
+        ShowException(std::current_exception());
     }
 }
 
@@ -537,7 +518,7 @@ void ReturnToLauncher(QWidget *window, const std::function<void()> &storeSetting
         try {
             storeSettings();
         } catch (...) {
-            showErrorText(currentErrorText(), window);
+            ShowException(std::current_exception());
         }
     }
     QWidget *launcher = frmAvvio();
