@@ -180,7 +180,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("std") << 0 << "qualcosa è andato storto";
         QTest::newRow("settings") << 1 << "Unable to write to /nessuna/Orbisan.ini";
-        QTest::newRow("other") << 2 << "Errore imprevisto.";
+        QTest::newRow("other") << 2 << "Si è verificato un errore imprevisto.";
     }
     void guardShowsEveryException() {
         QFETCH(int, kind);
