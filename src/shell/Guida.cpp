@@ -1,8 +1,60 @@
 #include "shell/Guida.h"
 
+#include "platform/Artwork.h"
+#include "platform/QtServices.h"
+#include "platform/Services.h"
+#include "shell/HelpKit.h"
+#include "shell/OpenURL.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
 namespace orb {
 
-// Temporary: the help window comes with the shared dialogs.
-void ShowHelpTopic(QWidget *, const HelpTopic &) {}
+TfrmGuida::TfrmGuida(QWidget *owner)
+    : FixedDialog(owner, QStringLiteral("frmGuida"), QStringLiteral(" Guida all'utilizzo del software"), {670, 572}) {
+    setBackground(Qt::white, QColor(0xBF, 0xD8, 0xEF));
+    FormBuilder window(this);
+    FormBuilder b = window.in(window.centredPanel(QStringLiteral("panSfondo"), {642, 540}));
+    b.shape(QStringLiteral("shpSfondo"), {8, 8, 625, 89}, Qt::white);
+    b.picture(QStringLiteral("imgLogo"), {24, 16, 587, 69},
+              DialogTitleArt(IconKind::Help, QStringLiteral("Guida all'utilizzo del software")), false);
+    FontSpec arial;
+    arial.family = QStringLiteral("Arial");
+    arial.size = 16;
+    arial.bold = true;
+    lblTitolo = b.label(QStringLiteral("lblTitolo"), QPoint(8, 100), QStringLiteral("Argomento della guida."), arial,
+                        QColor(0xDC, 0x14, 0x3C));
+    txtGuida = b.memo(QStringLiteral("txtGuida"), {8, 128, 625, 350}, {}, Verdana(12, true));
+    txtGuida->setReadOnly(true);
+    txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtGuida->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    imgPDF = b.picture(QStringLiteral("imgPDF"), {8, 496, 27, 27}, IconArt(IconKind::Pdf));
+    lnkWeb = b.label(QStringLiteral("lnkWeb"), QPoint(44, 500), QStringLiteral("Visualizza guida in formato PDF"),
+                     LinkFont(), LinkRest);
+    btnChiudi = b.button(QStringLiteral("btnChiudi"), {472, 488, 161, 41}, QStringLiteral("Chiudi"));
+    BindLink(lnkWeb, imgPDF, [this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); }, [this] { lnkWebClick(); });
+    OnClick(btnChiudi, [this] { btnChiudiClick(); });
+}
+
+void TfrmGuida::formShow() { SetOuterSize(this, {676, 598}); }
+
+void TfrmGuida::lnkWebMouseDown() { SetLinkColour(lnkWeb, LinkHeld); }
+void TfrmGuida::lnkWebMouseUp() { SetLinkColour(lnkWeb, LinkRest); }
+
+void TfrmGuida::lnkWebClick() {
+    SetLinkColour(lnkWeb, LinkRest);
+    TMisc::Open(QLatin1Char('"') + services().programFolder() + QStringLiteral("Guida.pdf") + QLatin1Char('"'));
+}
+
+void ShowHelpTopic(QWidget *owner, const HelpTopic &topic) {
+    ModalSatellite<TfrmGuida>(owner, [&](TfrmGuida &w) {
+        w.lblTitolo->setText(topic.title);
+        w.lblTitolo->adjustSize();
+        // The memo takes each CR and each LF for a line break of its own.
+        w.txtGuida->setPlainText(DisplayLineBreaks(topic.text()));
+    });
+}
 
 } // namespace orb

@@ -1,5 +1,53 @@
 #include "shell/Info.h"
+
+#include "common/Contacts.h"
+#include "platform/Artwork.h"
+#include "shell/HelpKit.h"
+#include "shell/OpenURL.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
 namespace orb {
-// Temporary: the window comes with the shared dialogs.
-void ShowInfoWindow(QWidget *) {}
+
+TfrmInfo::TfrmInfo(QWidget *owner)
+    : FixedDialog(owner, QStringLiteral("frmInfo"), QStringLiteral(" Informazioni su Orbisan"), {473, 579}) {
+    setBackground(Qt::black, Qt::white);
+    FormBuilder window(this);
+    FormBuilder b = window.in(window.panel(QStringLiteral("panSfondo"), {15, 15, 442, 490}));
+    b.shape(QStringLiteral("shpSfondo"), {8, 8, 425, 72}, Qt::white);
+    b.picture(QStringLiteral("imgLogo"), {24, 16, 392, 54},
+              DialogTitleArt(IconKind::Info, QStringLiteral("Informazioni su Orbisan")), false);
+    imgEmail = window.picture(QStringLiteral("imgEmail"), {15, 531, 23, 16}, IconArt(IconKind::Envelope));
+    lnkWeb = window.label(QStringLiteral("lnkWeb"), QPoint(46, 528), kSupportEmail, LinkFont(), LinkRest);
+    // Placed in the panel's coordinates below its lower edge, so it belongs to the window.
+    btnChiudi = window.button(QStringLiteral("btnChiudi"), {15 + 280, 15 + 504, 161, 41}, QStringLiteral("Chiudi"));
+    BindLink(lnkWeb, imgEmail, [this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); }, [this] { lnkWebClick(); });
+    OnClick(btnChiudi, [this] { btnChiudiClick(); });
+}
+
+void TfrmInfo::lnkWebMouseDown() { SetLinkColour(lnkWeb, LinkHeld); }
+void TfrmInfo::lnkWebMouseUp() { SetLinkColour(lnkWeb, LinkRest); }
+
+void TfrmInfo::lnkWebClick() {
+    SetLinkColour(lnkWeb, LinkRest);
+    const QString address =
+        MailtoAddress(kSupportEmail, QStringLiteral("Software Orbisan"),
+                      QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
+    TMisc::Open(QLatin1Char('"') + address + QLatin1Char('"'));
+}
+
+QString MailtoAddress(const QString &address, const QString &subject, const QString &body) {
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(address);
+    url.setQuery(QStringLiteral("subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject)) +
+                     QStringLiteral("&body=") + QString::fromLatin1(QUrl::toPercentEncoding(body)),
+                 QUrl::StrictMode);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+void ShowInfoWindow(QWidget *owner) { ModalSatellite<TfrmInfo>(owner); }
+
 } // namespace orb

@@ -1,5 +1,45 @@
 #include "shell/Splash.h"
+
+#include "common/Contacts.h"
+#include "platform/Artwork.h"
+#include "shell/HelpKit.h"
+#include "shell/OpenURL.h"
+
+#include <QLabel>
+#include <QPushButton>
+
 namespace orb {
-// Temporary: the window comes with the shared dialogs.
-void ShowSplashWindow(QWidget *) {}
+
+TfrmSplash::TfrmSplash(QWidget *owner)
+    : FixedDialog(owner, QStringLiteral("frmSplash"), QStringLiteral(" Orbisan - Copyright"), {661, 473},
+                  Placement::Owner) {
+    setBackground(Qt::white, QColor(0x35, 0x25, 0x25));
+    FormBuilder window(this);
+    FormBuilder b = window.in(window.centredPanel(QStringLiteral("panSfondo"), {642, 454}));
+    b.picture(QStringLiteral("imgLogo"), {8, 8, 625, 380},
+              PosterArt(QStringLiteral("Orbisan"),
+                        {QStringLiteral("Gestione di negozi di informatica e centri di assistenza tecnica"),
+                         QStringLiteral("Clienti, listino computer, magazzino, contratti di assistenza,"),
+                         QStringLiteral("schede di lavoro, preventivi, ricevute e fatture"),
+                         QStringLiteral("Copyright © Orbisan. Tutti i diritti riservati.")}),
+              false);
+    imgWeb = b.picture(QStringLiteral("imgWeb"), {8, 400, 39, 36}, IconArt(IconKind::Globe));
+    lnkWeb = b.label(QStringLiteral("lnkWeb"), QPoint(54, 409), kWebSite, LinkFont(), LinkRest);
+    btnChiudi = b.button(QStringLiteral("btnChiudi"), {408, 400, 225, 41}, QStringLiteral("Chiudi"));
+    BindLink(lnkWeb, imgWeb, [this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); }, [this] { lnkWebClick(); });
+    OnClick(btnChiudi, [this] { btnChiudiClick(); });
+}
+
+void TfrmSplash::formShow() { SetOuterSize(this, {680, 518}); }
+
+void TfrmSplash::lnkWebMouseDown() { SetLinkColour(lnkWeb, LinkHeld); }
+void TfrmSplash::lnkWebMouseUp() { SetLinkColour(lnkWeb, LinkRest); }
+
+void TfrmSplash::lnkWebClick() {
+    SetLinkColour(lnkWeb, LinkRest);
+    TMisc::Open(kWebSite);
+}
+
+void ShowSplashWindow(QWidget *owner) { ModalSatellite<TfrmSplash>(owner); }
+
 } // namespace orb
