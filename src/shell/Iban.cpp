@@ -1,0 +1,29 @@
+#include "shell/Iban.h"
+
+namespace orb {
+
+TfrmIban::TfrmIban(QWidget *owner)
+    : CheckDialog(owner, {QStringLiteral("frmIban"),
+                          QStringLiteral(" Controllo IBAN"),
+                          {608, 270},
+                          {577, 238},
+                          {8, 8, 561, 185},
+                          {16, 16, 545, 85},
+                          IconKind::Iban,
+                          QStringLiteral("Controllo IBAN"),
+                          {16, 111},
+                          QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
+                          {16, 134, 545, 50},
+                          QStringLiteral("txtIban"),
+                          {26, 144, 359, 28},
+                          {392, 144, 160, 28},
+                          {232, 200, 116, 28}}),
+      txtIban(field()) {
+    FieldSpec spec;
+    spec.limit = 27;
+    spec.keyUp = KeyUpRule::TrimUpperCut;
+    spec.keyDown = KeyDownRule::Chain;
+    declareField(spec);
+}
+
+} // namespace orb
