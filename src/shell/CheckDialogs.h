@@ -50,7 +50,7 @@ public:
     QPushButton *btnChiudi;
 
 protected:
-    // Builds the design; the subclass declares its field's behaviour with fieldSpec().
+    // Builds the design; the subclass then declares its field with declareField().
     CheckDialog(QWidget *owner, const CheckDialogDesign &design);
     // The field's conventions, with Return moving to btnControlla.
     void declareField(FieldSpec spec);

@@ -21,7 +21,7 @@ TfrmInfo::TfrmInfo(QWidget *owner)
               DialogTitleArt(IconKind::Info, QStringLiteral("Informazioni su Orbisan")), false);
     imgEmail = window.picture(QStringLiteral("imgEmail"), {15, 531, 23, 16}, IconArt(IconKind::Envelope));
     lnkWeb = window.label(QStringLiteral("lnkWeb"), QPoint(46, 528), kSupportEmail, LinkFont(), LinkRest);
-    // Placed in the panel's coordinates below its lower edge, so it belongs to the window.
+    // It lies below the panel's lower edge, so it belongs to the window, where it is not cut off.
     btnChiudi = window.button(QStringLiteral("btnChiudi"), {15 + 280, 15 + 504, 161, 41}, QStringLiteral("Chiudi"));
     BindLink(lnkWeb, imgEmail, [this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); }, [this] { lnkWebClick(); });
     OnClick(btnChiudi, [this] { btnChiudiClick(); });
