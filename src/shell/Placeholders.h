@@ -10,8 +10,6 @@ class QPushButton;
 
 namespace orb {
 
-class Picture;
-
 // A maximised window with a short notice and an exit command; closing it returns to the
 // launcher.
 class PlaceholderWindow : public MainWindow {
