@@ -19,6 +19,7 @@ int main(int, char **argv) {
     orb::installServices(&services);
     orb::StartUp();
     const int rc = app.exec();
+    orb::CloseDown();
     orb::installServices(nullptr);
     return rc;
 }

@@ -366,6 +366,9 @@ MainWindow::MainWindow(const QString &reference, const QString &caption)
     : QWidget(nullptr, Qt::Window), m_reference(reference) {
     setObjectName(reference);
     setWindowTitle(caption);
+    // Full size also where the window manager ignores the maximised state (or there is none).
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        setGeometry(s->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     registerWindow(reference, this);
 }

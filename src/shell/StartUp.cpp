@@ -1,37 +1,77 @@
 #include "shell/StartUp.h"
 
-#include "common/Format.h"
+#include "pricelist/Computer.h"
+#include "shell/Avvio.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Password.h"
+#include "shell/Placeholders.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 namespace orb {
 namespace {
 
-// Stand-in for the start-up windows: closing it ends the program.
-class StartWindow : public QWidget {
-public:
-    StartWindow() {
-        setObjectName(QStringLiteral("frmAvvio"));
-        setWindowTitle(QStringLiteral(" Orbisan"));
-        setAttribute(Qt::WA_DeleteOnClose);
-        resize(640, 480);
-        FormatSetup();
-    }
+std::vector<std::unique_ptr<QWidget>> &windows() {
+    static std::vector<std::unique_ptr<QWidget>> list;
+    return list;
+}
 
-protected:
-    void closeEvent(QCloseEvent *event) override {
-        event->accept();
-        QCoreApplication::quit();
-    }
-};
+std::function<void()> &endHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+template <class W>
+W *make() {
+    auto w = std::make_unique<W>();
+    W *raw = w.get();
+    windows().push_back(std::move(w));
+    return raw;
+}
 
 } // namespace
 
 void StartUp() {
-    auto *w = new StartWindow;
-    w->show();
+    // The order of the window table; the other windows are made by their callers when needed.
+    auto *login = make<TfrmPassword>();
+    make<TfrmAvvio>();
+    make<TfrmCambiaPassword>();
+    make<TfrmComputer>();
+    make<TfrmMagazzino>();
+    make<TfrmMenuRiepilogo>();
+    make<TfrmAnagrafica>();
+    make<TfrmPreventivi>();
+    make<TfrmFatture>();
+    make<TfrmRicevute>();
+    make<TfrmMenuStats>();
+    make<TfrmStatistiche>();
+    make<TfrmStatisticheRic>();
+    make<TfrmLavoro>();
+    make<TfrmContratti>();
+    login->show();
+    login->activateWindow();
 }
+
+void CloseDown() {
+    auto &list = windows();
+    while (!list.empty())
+        list.pop_back();
+}
+
+void RequestProgramEnd() {
+    if (endHook()) {
+        endHook()();
+        return;
+    }
+    // exit() rather than quit(): quit() first tries to close every visible window, and the
+    // closing of a long-lived window means something else (the launcher's would end the
+    // program again, a main window's would return to the launcher).
+    QCoreApplication::exit(0);
+}
+
+void SetProgramEndHook(std::function<void()> hook) { endHook() = std::move(hook); }
 
 } // namespace orb

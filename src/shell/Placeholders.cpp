@@ -1,0 +1,108 @@
+#include "shell/Placeholders.h"
+
+#include "common/Controls.h"
+#include "common/Format.h"
+#include "common/Registry.h"
+#include "platform/Artwork.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace orb {
+namespace {
+
+const QColor kLavender(0xD7, 0xD1, 0xFD);
+const QColor kNavy(0x1B, 0x3A, 0x6B);
+const QString kCaptionPrefix = QStringLiteral(" Orbisan - ");
+
+} // namespace
+
+PlaceholderWindow::PlaceholderWindow(const QString &reference, const QString &caption)
+    : MainWindow(reference, caption) {
+    FormatSetup();
+    setBackground(kLavender, Qt::white);
+    FormBuilder w(this);
+    panContainer = w.centredPanel(QStringLiteral("panContainer"), QSize(680, 310));
+    FormBuilder b = w.in(panContainer);
+    b.shape(QStringLiteral("shpSfondo"), {0, 0, 680, 310}, Qt::white, QColor(0xC2, 0xD1, 0xE8));
+    const QString section = caption.startsWith(kCaptionPrefix) ? caption.mid(kCaptionPrefix.size()) : caption;
+    b.picture(QStringLiteral("imgTitolo"), {40, 30, 600, 56}, TitleArt(section), false);
+    QLabel *notice = b.label(QStringLiteral("lblAvviso"), QRect(40, 110, 600, 60),
+                             QStringLiteral("Questa sezione di Orbisan è in preparazione e sarà disponibile "
+                                            "in una prossima versione del programma."),
+                             Verdana(16), kNavy, Qt::AlignHCenter | Qt::AlignTop);
+    notice->setWordWrap(true);
+    cmdEsci = b.picture(QStringLiteral("cmdEsci"), {266, 250, 148, 32}, CommandButtonArt(IconKind::Exit,
+                                                                                       QStringLiteral("Esci")));
+    OnClick(cmdEsci, [this] { closeCommand(); });
+}
+
+TfrmAnagrafica::TfrmAnagrafica()
+    : PlaceholderWindow(QStringLiteral("frmAnagrafica"), QStringLiteral(" Orbisan - Anagrafica Clienti")) {}
+TfrmContratti::TfrmContratti()
+    : PlaceholderWindow(QStringLiteral("frmContratti"), QStringLiteral(" Orbisan - Contratti di Assistenza")) {}
+TfrmMagazzino::TfrmMagazzino()
+    : PlaceholderWindow(QStringLiteral("frmMagazzino"), QStringLiteral(" Orbisan - Magazzino Articoli")) {}
+TfrmMenuRiepilogo::TfrmMenuRiepilogo()
+    : PlaceholderWindow(QStringLiteral("frmMenuRiepilogo"), QStringLiteral(" Orbisan - Inventario Merce")) {}
+TfrmLavoro::TfrmLavoro()
+    : PlaceholderWindow(QStringLiteral("frmLavoro"), QStringLiteral(" Orbisan - Emissione Schede di Lavoro")) {}
+TfrmPreventivi::TfrmPreventivi()
+    : PlaceholderWindow(QStringLiteral("frmPreventivi"), QStringLiteral(" Orbisan - Emissione Preventivi")) {}
+TfrmFatture::TfrmFatture()
+    : PlaceholderWindow(QStringLiteral("frmFatture"), QStringLiteral(" Orbisan - Emissione Fatture")) {}
+TfrmRicevute::TfrmRicevute()
+    : PlaceholderWindow(QStringLiteral("frmRicevute"), QStringLiteral(" Orbisan - Emissione Ricevute")) {}
+TfrmStatistiche::TfrmStatistiche()
+    : PlaceholderWindow(QStringLiteral("frmStatistiche"), QStringLiteral(" Orbisan - Statistiche fatture emesse")) {}
+TfrmStatisticheRic::TfrmStatisticheRic()
+    : PlaceholderWindow(QStringLiteral("frmStatisticheRic"),
+                        QStringLiteral(" Orbisan - Statistiche ricevute emesse")) {}
+
+TfrmMenuStats::TfrmMenuStats()
+    : PlaceholderWindow(QStringLiteral("frmMenuStats"), QStringLiteral(" Orbisan - Statistiche incassi annuali")) {
+    FormBuilder b(panContainer);
+    // The charts themselves are still to come; the menu already leads to their windows.
+    SetControlText(panContainer, QStringLiteral("lblAvviso"),
+                   QStringLiteral("I grafici degli incassi sono in preparazione. "
+                                  "Scegliere i documenti di cui visualizzare le statistiche."));
+    btnStatsFatture = b.button(QStringLiteral("btnStatsFatture"), {90, 180, 240, 40},
+                               QStringLiteral("Statistiche fatture emesse"), Verdana(13, true));
+    btnStatsRicevute = b.button(QStringLiteral("btnStatsRicevute"), {350, 180, 240, 40},
+                                QStringLiteral("Statistiche ricevute emesse"), Verdana(13, true));
+    lblMemory = b.hidden(QStringLiteral("lblMemory"));
+    OnClick(btnStatsFatture, [this] { btnStatsFattureClick(); });
+    OnClick(btnStatsRicevute, [this] { btnStatsRicevuteClick(); });
+}
+
+void TfrmMenuStats::btnStatsFattureClick() {
+    lblMemory->setText(QStringLiteral("fatture"));
+    closeCommand();
+}
+
+void TfrmMenuStats::btnStatsRicevuteClick() {
+    lblMemory->setText(QStringLiteral("ricevute"));
+    closeCommand();
+}
+
+void TfrmMenuStats::formClose() {
+    const QString tag = CallerTag(this);
+    QWidget *next = nullptr;
+    if (tag == QLatin1String("avvio"))
+        next = frmAvvio();
+    else if (tag == QLatin1String("fatture"))
+        next = frmStatistiche();
+    else if (tag == QLatin1String("ricevute"))
+        next = frmStatisticheRic();
+    else
+        return;
+    HandOver(this, next);
+}
+
+void TfrmMenuStats::closeEvent(QCloseEvent *event) {
+    event->ignore();
+    Guarded([this] { formClose(); });
+}
+
+} // namespace orb
