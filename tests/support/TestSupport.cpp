@@ -199,9 +199,13 @@ QString pdfText(const QString &pdfPath) {
     if (!p.waitForFinished(30000))
         return {};
     QString text = QString::fromUtf8(p.readAllStandardOutput());
-    // The fonts set "fi" and "fl" as ligatures; compare the letters.
-    text.replace(QChar(0xFB01), QStringLiteral("fi")).replace(QChar(0xFB02), QStringLiteral("fl"));
-    return text;
+    // The fonts set "fi", "ffi" and the like as ligatures; compare the letters.
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        out += c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06 ? QString(c).normalized(QString::NormalizationForm_KC)
+                                                               : QString(c);
+    return out;
 }
 
 } // namespace orbtest
