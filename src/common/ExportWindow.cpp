@@ -96,9 +96,10 @@ private:
 ExportWindow::ExportWindow(QWidget *owner, const ExportWindowSpec &spec)
     : FixedDialog(owner, spec.name, spec.caption, ClientSize), m_spec(spec), m_rows(int(spec.columns.size())) {
     setBackground(QColor(0xE4, 0xEC, 0xF7), QColor(0xFB, 0xFC, 0xFE));
+    const int W = ClientSize.width();
     FormBuilder b(this);
 
-    Shape *head = b.gradient(QStringLiteral("shpTitolo"), QRect(0, 0, 1000, 64), QColor(0x2B, 0x5C, 0xA8),
+    Shape *head = b.gradient(QStringLiteral("shpTitolo"), QRect(0, 0, W, 64), QColor(0x2B, 0x5C, 0xA8),
                              QColor(0x1C, 0x3F, 0x7A));
     Picture *title = b.picture(QStringLiteral("imgTitolo"), QRect(16, 8, 700, 48),
                                [text = spec.title](QPainter &p, const QRectF &r) {
@@ -114,7 +115,7 @@ ExportWindow::ExportWindow(QWidget *owner, const ExportWindowSpec &spec)
 
     auto *grid = new QTableView(this);
     grid->setObjectName(QStringLiteral("grdRecords"));
-    grid->setGeometry(20, 80, 960, 420);
+    grid->setGeometry(20, 80, W - 40, 420);
     grid->setFont(ScreenFont(Verdana(11)));
     m_model = new Model(this);
     grid->setModel(m_model);
@@ -135,15 +136,15 @@ ExportWindow::ExportWindow(QWidget *owner, const ExportWindowSpec &spec)
     grid->show();
     grdRecords = grid;
 
-    Shape *band = b.shape(QStringLiteral("shpComandi"), QRect(0, 512, 1000, 52), QColor(0xD5, 0xE0, 0xF0));
-    cmdEsporta = b.picture(QStringLiteral("cmdEsporta"), QRect(508, 522, 148, 32),
+    Shape *band = b.shape(QStringLiteral("shpComandi"), QRect(0, 512, W, 52), QColor(0xD5, 0xE0, 0xF0));
+    cmdEsporta = b.picture(QStringLiteral("cmdEsporta"), QRect(W - 492, 522, 148, 32),
                            CommandButtonArt(IconKind::Export, QStringLiteral("Esporta")));
-    cmdGuida = b.picture(QStringLiteral("cmdGuida"), QRect(670, 522, 148, 32),
+    cmdGuida = b.picture(QStringLiteral("cmdGuida"), QRect(W - 330, 522, 148, 32),
                          CommandButtonArt(IconKind::Help, QStringLiteral("Guida")));
-    cmdEsci = b.picture(QStringLiteral("cmdEsci"), QRect(832, 522, 148, 32),
+    cmdEsci = b.picture(QStringLiteral("cmdEsci"), QRect(W - 168, 522, 148, 32),
                         CommandButtonArt(IconKind::Exit, QStringLiteral("Esci")));
 
-    panInfo = b.label(QStringLiteral("panInfo"), QRect(0, 564, 1000, 36), msg::ExportIdle, Tahoma(12), Qt::white);
+    panInfo = b.label(QStringLiteral("panInfo"), QRect(0, 564, W, 36), msg::ExportIdle, Tahoma(12), Qt::white);
     panInfo->setAutoFillBackground(true);
     QPalette pal = panInfo->palette();
     pal.setColor(QPalette::Window, QColor(0x4A, 0x5D, 0x8C));

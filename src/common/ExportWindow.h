@@ -74,7 +74,7 @@ struct ExportWindowSpec {
 class ExportWindow : public FixedDialog {
     Q_OBJECT
 public:
-    static constexpr QSize ClientSize{1000, 600};
+    static constexpr QSize ClientSize{1280, 600};
     static constexpr int DesignedRows = 10;
 
     QTableView *grdRecords = nullptr;

@@ -62,6 +62,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         QSize s = QStyledItemDelegate::sizeHint(option, index);
         s.setWidth(std::max(s.width(), 1400));
+        s.setHeight(s.height() + 4);
         return s;
     }
 };
@@ -261,12 +262,13 @@ void RecordList::mouseDoubleClickEvent(QMouseEvent *event) {
 ListWindow::ListWindow(QWidget *owner, const ListWindowSpec &spec)
     : FixedDialog(owner, spec.name, spec.caption, ClientSize), m_spec(spec) {
     setBackground(QColor(0xE4, 0xEC, 0xF7), QColor(0xFB, 0xFC, 0xFE));
+    const int W = ClientSize.width();
     FormBuilder b(this);
     panContainer = b.panel(QStringLiteral("panContainer"), QRect(QPoint(0, 0), ClientSize));
     FormBuilder p = b.in(panContainer);
 
     lstRecords = new RecordList(panContainer, spec.sorted);
-    lstRecords->setGeometry(20, 20, 960, 400);
+    lstRecords->setGeometry(20, 20, W - 40, 400);
     lstRecords->show();
 
     if (spec.lookup)
@@ -274,7 +276,7 @@ ListWindow::ListWindow(QWidget *owner, const ListWindowSpec &spec)
                                 QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
                                 Verdana(12, false), QColor(0x1F, 0x3A, 0x68));
 
-    p.shape(QStringLiteral("shpTrova"), QRect(20, 462, 960, 96), QColor(0xF4, 0xF7, 0xFC), QColor(0xA9, 0xBC, 0xD9));
+    p.shape(QStringLiteral("shpTrova"), QRect(20, 462, W - 40, 96), QColor(0xF4, 0xF7, 0xFC), QColor(0xA9, 0xBC, 0xD9));
     p.label(QStringLiteral("lblTrovaInfo1"), QPoint(36, 472),
             QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
                            "premere il pulsante Trova."));
@@ -283,8 +285,8 @@ ListWindow::ListWindow(QWidget *owner, const ListWindowSpec &spec)
                            "nuovo clic su Trova."));
     txtTrova = p.edit(QStringLiteral("txtTrova"), QRect(36, 518, 560, 30));
     btnTrova = p.button(QStringLiteral("btnTrova"), QRect(608, 518, 100, 30), QStringLiteral("Trova"));
-    btnStampa = p.button(QStringLiteral("btnStampa"), QRect(770, 574, 100, 32), QStringLiteral("Stampa"));
-    btnChiudi = p.button(QStringLiteral("btnChiudi"), QRect(880, 574, 100, 32), QStringLiteral("Chiudi"));
+    btnStampa = p.button(QStringLiteral("btnStampa"), QRect(W - 230, 574, 100, 32), QStringLiteral("Stampa"));
+    btnChiudi = p.button(QStringLiteral("btnChiudi"), QRect(W - 120, 574, 100, 32), QStringLiteral("Chiudi"));
 
     DeclareField(txtTrova, PlainField(0, btnTrova));
     setTabOrder(lstRecords, txtTrova);
@@ -379,12 +381,13 @@ SearchWindow::SearchWindow(QWidget *owner, const ListWindowSpec &spec, const QVe
       m_criteria(criteria) {
     if (criteria.size() > 10)
         throw std::invalid_argument("a search window has at most ten criteria");
+    const int W = ClientSize.width();
     FormBuilder b(this);
     panAvvio = b.panel(QStringLiteral("panAvvio"), QRect(QPoint(0, 0), ClientSize));
     FormBuilder p = b.in(panAvvio);
     panContainer->hide();
 
-    p.shape(QStringLiteral("shpIntro"), QRect(20, 20, 960, 84), QColor(0xF4, 0xF7, 0xFC), QColor(0xA9, 0xBC, 0xD9));
+    p.shape(QStringLiteral("shpIntro"), QRect(20, 20, W - 40, 84), QColor(0xF4, 0xF7, 0xFC), QColor(0xA9, 0xBC, 0xD9));
     p.label(QStringLiteral("lblInfo1"), QPoint(36, 30),
             QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da "
                            "trovare e premere il pulsante Cerca."));
@@ -394,22 +397,22 @@ SearchWindow::SearchWindow(QWidget *owner, const ListWindowSpec &spec, const QVe
 
     for (int i = 0; i < criteria.size(); ++i) {
         const Criterion &c = criteria[i];
-        const int x = i < 5 ? 36 : 516, y = 124 + (i % 5) * 70;
+        const int x = i < 5 ? 36 : W / 2 + 16, y = 124 + (i % 5) * 70;
         const QString base = c.control.startsWith(QLatin1String("txt")) ? c.control.mid(3) : c.control;
         p.label(QStringLiteral("lbl") + base, QPoint(x, y), c.caption, Verdana(12, true), QColor(0x1F, 0x3A, 0x68));
-        m_fields.append(p.edit(c.control, QRect(x, y + 22, 448, 30)));
+        m_fields.append(p.edit(c.control, QRect(x, y + 22, W / 2 - 52, 30)));
     }
 
-    lblAttendere = p.label(QStringLiteral("lblAttendere"), QRect(20, 486, 960, 32), msg::WaitSearch,
+    lblAttendere = p.label(QStringLiteral("lblAttendere"), QRect(20, 486, W - 40, 32), msg::WaitSearch,
                            Verdana(16, true), QColor(0xB0, 0x1E, 0x1E), Qt::AlignCenter);
     lblAttendere->hide();
-    btnCerca = p.button(QStringLiteral("btnCerca"), QRect(770, 574, 100, 32), QStringLiteral("Cerca"));
-    btnAnnulla = p.button(QStringLiteral("btnAnnulla"), QRect(880, 574, 100, 32), QStringLiteral("Chiudi"));
+    btnCerca = p.button(QStringLiteral("btnCerca"), QRect(W - 230, 574, 100, 32), QStringLiteral("Cerca"));
+    btnAnnulla = p.button(QStringLiteral("btnAnnulla"), QRect(W - 120, 574, 100, 32), QStringLiteral("Chiudi"));
     lblConta = p.hidden(QStringLiteral("lblConta"), QStringLiteral("0"));
     lblMemory = p.hidden(QStringLiteral("lblMemory"));
 
     lblTrovate = FormBuilder(panContainer)
-                     .label(QStringLiteral("lblTrovate"), QRect(500, 428, 480, 22),
+                     .label(QStringLiteral("lblTrovate"), QRect(W / 2, 428, W / 2 - 20, 22),
                             QStringLiteral("Il presente elenco contiene 0 schede."), Verdana(12, true),
                             QColor(0x1F, 0x3A, 0x68), Qt::AlignRight | Qt::AlignVCenter);
 

@@ -158,7 +158,7 @@ struct ListWindowSpec {
 class ListWindow : public FixedDialog {
     Q_OBJECT
 public:
-    static constexpr QSize ClientSize{1000, 620};
+    static constexpr QSize ClientSize{1280, 620};
 
     RecordList *lstRecords = nullptr;
     QLineEdit *txtTrova = nullptr;
