@@ -164,6 +164,10 @@ ExportWindow::ExportWindow(QWidget *owner, const ExportWindowSpec &spec)
     OnClick(cmdEsci, [this] { cmdEsciClick(); });
 }
 
+// The grid goes first: a window destroyed while shown is hidden by its base, and the grid
+// would ask the model for rows that are already gone.
+ExportWindow::~ExportWindow() { delete grdRecords; }
+
 QVector<ExportColumn> ExportWindow::exportColumns() const {
     QVector<ExportColumn> out;
     out.reserve(m_spec.columns.size());

@@ -76,6 +76,7 @@ class ExportWindow : public FixedDialog {
 public:
     static constexpr QSize ClientSize{1280, 600};
     static constexpr int DesignedRows = 10;
+    ~ExportWindow() override;
 
     QTableView *grdRecords = nullptr;
     Picture *cmdEsporta = nullptr;
