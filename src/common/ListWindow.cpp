@@ -257,6 +257,21 @@ void RecordList::mouseDoubleClickEvent(QMouseEvent *event) {
         emit listDoubleClicked();
 }
 
+void ListFindNext(RecordList *list, const QString &findText, QString &lastFind, MsgKind emptyNotice,
+                  QWidget *parent) {
+    if (list->count() == 0) {
+        services().message(emptyNotice, msg::EmptyListFind, parent);
+        return;
+    }
+    if (list->selectedRow() < 0)
+        list->selectRow(0);
+    const QString s = AsciiLower(findText);
+    const int row = FindNextLine(list->lines(), list->selectedRow(), s, s == lastFind);
+    if (row >= 0)
+        list->selectRow(row);
+    lastFind = s;
+}
+
 // ---------------------------------------------------------------- ListWindow
 
 ListWindow::ListWindow(QWidget *owner, const ListWindowSpec &spec)
@@ -330,19 +345,7 @@ void ListWindow::formShow() {
 
 void ListWindow::formClose() { lstRecords->clear(); }
 
-void ListWindow::btnTrovaClick() {
-    if (lstRecords->count() == 0) {
-        services().message(m_spec.emptyNotice, msg::EmptyListFind, this);
-        return;
-    }
-    if (lstRecords->selectedRow() < 0)
-        lstRecords->selectRow(0);
-    const QString s = AsciiLower(txtTrova->text());
-    const int row = FindNextLine(lstRecords->lines(), lstRecords->selectedRow(), s, s == m_lastFind);
-    if (row >= 0)
-        lstRecords->selectRow(row);
-    m_lastFind = s;
-}
+void ListWindow::btnTrovaClick() { ListFindNext(lstRecords, txtTrova->text(), m_lastFind, m_spec.emptyNotice, this); }
 
 void ListWindow::btnStampaClick() {
     ListPrintSpec print;

@@ -10,7 +10,7 @@
 //   listLine(r)     the line of a record
 //   listed(r)       ListWindow only: which records the list shows (default: all)
 //   writeBack(r, n) what a double-click applies for each record equal to the chosen line,
-//                   with its 1-based number (only when the spec asks for a lookup)
+//                   with its 1-based number (windows with ListWindowSpec::lookup)
 //   totalLines()    lines printed after the list (default: none)
 // The fixed texts and options are in ListWindowSpec.
 
@@ -140,6 +140,12 @@ private:
     QStringListModel *m_model;
     bool m_sorted;
 };
+
+// The find command of any list (also outside ListWindow, e.g. a maximised summary): the
+// empty-list notice in a box of `emptyNotice`'s kind, or the next line holding `findText`,
+// with `lastFind` kept by the window.
+void ListFindNext(RecordList *list, const QString &findText, QString &lastFind, MsgKind emptyNotice,
+                  QWidget *parent);
 
 // ---------------------------------------------------------------- windows
 
