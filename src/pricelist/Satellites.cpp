@@ -1,8 +1,16 @@
 #include "pricelist/Satellites.h"
+
+#include "common/Form.h"
+#include "pricelist/DaOrdinare.h"
+#include "pricelist/Disponibili.h"
+#include "pricelist/ExpComputer.h"
+#include "pricelist/TrovaComputer.h"
+
 namespace orb {
-// Temporary: these windows come with the list windows.
-void ShowTrovaComputer(QWidget *, const QString &) {}
-void ShowDisponibili(QWidget *) {}
-void ShowDaOrdinare(QWidget *) {}
-void ShowExpComputer(QWidget *) {}
+
+void ShowTrovaComputer(QWidget *owner, const QString &tag) { TaggedSatellite<TfrmTrovaComputer>(owner, tag); }
+void ShowDisponibili(QWidget *owner) { ModalSatellite<TfrmDisponibili>(owner); }
+void ShowDaOrdinare(QWidget *owner) { ModalSatellite<TfrmDaOrdinare>(owner); }
+void ShowExpComputer(QWidget *owner) { ModalSatellite<TfrmExpComputer>(owner); }
+
 } // namespace orb

@@ -1,0 +1,217 @@
+#include "common/ExportWindow.h"
+
+#include "common/Text.h"
+#include "platform/Artwork.h"
+#include "platform/Services.h"
+#include "shell/Guida.h"
+#include "shell/OpenURL.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+
+namespace orb {
+
+// ---------------------------------------------------------------- PreviewRows
+
+void PreviewRows::append(const QStringList &cells) {
+    QString text;
+    qsizetype length = 0;
+    for (int c = 0; c < m_columns && c < cells.size(); ++c)
+        length += cells[c].size();
+    text.reserve(length);
+    for (int c = 0; c < m_columns; ++c) {
+        if (c < cells.size())
+            text += cells[c];
+        m_ends.push_back(quint32(text.size()));
+    }
+    m_text.append(std::move(text));
+}
+
+QString PreviewRows::cell(int row, int column) const {
+    if (row < 0 || row >= rows() || column < 0 || column >= m_columns)
+        return {};
+    const size_t at = size_t(row) * size_t(m_columns) + size_t(column);
+    const quint32 start = column == 0 ? 0 : m_ends[at - 1];
+    return m_text[row].mid(start, m_ends[at] - start);
+}
+
+void PreviewRows::clear() {
+    m_text.clear();
+    m_ends.clear();
+}
+
+// ---------------------------------------------------------------- the preview's model
+
+// Column 0 numbers the rows; the others are the export columns. With no record read the
+// grid shows its designed empty rows.
+class ExportWindow::Model : public QAbstractTableModel {
+public:
+    Model(ExportWindow *window) : QAbstractTableModel(window), m_w(window) {}
+    void reset(const std::function<void()> &change) {
+        beginResetModel();
+        change();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &parent = {}) const override {
+        return parent.isValid() ? 0 : (m_w->m_rows.rows() > 0 ? m_w->m_rows.rows() : DesignedRows);
+    }
+    int columnCount(const QModelIndex &parent = {}) const override {
+        return parent.isValid() ? 0 : int(m_w->m_spec.columns.size()) + 1;
+    }
+    QVariant data(const QModelIndex &index, int role) const override {
+        if (!index.isValid())
+            return {};
+        const int column = index.column();
+        if (role == Qt::DisplayRole) {
+            if (index.row() >= m_w->m_rows.rows())
+                return QString();
+            return column == 0 ? QString::number(index.row() + 1) : m_w->m_rows.cell(index.row(), column - 1);
+        }
+        if (role == Qt::TextAlignmentRole) {
+            const bool right = column > 0 && m_w->m_spec.columns[column - 1].alignRight;
+            return QVariant::fromValue(Qt::Alignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+        }
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+            return {};
+        if (role == Qt::DisplayRole)
+            return section == 0 ? QStringLiteral("N.") : m_w->m_spec.columns[section - 1].gridHeader;
+        if (role == Qt::UserRole)
+            return section == 0 ? QStringLiteral("colNum") : m_w->m_spec.columns[section - 1].name;
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+private:
+    ExportWindow *m_w;
+};
+
+// ---------------------------------------------------------------- ExportWindow
+
+ExportWindow::ExportWindow(QWidget *owner, const ExportWindowSpec &spec)
+    : FixedDialog(owner, spec.name, spec.caption, ClientSize), m_spec(spec), m_rows(int(spec.columns.size())) {
+    setBackground(QColor(0xE4, 0xEC, 0xF7), QColor(0xFB, 0xFC, 0xFE));
+    const int W = ClientSize.width();
+    FormBuilder b(this);
+
+    Shape *head = b.gradient(QStringLiteral("shpTitolo"), QRect(0, 0, W, 64), QColor(0x2B, 0x5C, 0xA8),
+                             QColor(0x1C, 0x3F, 0x7A));
+    Picture *title = b.picture(QStringLiteral("imgTitolo"), QRect(16, 8, 700, 48),
+                               [text = spec.title](QPainter &p, const QRectF &r) {
+                                   p.save();
+                                   IconArt(IconKind::Export)(p, QRectF(r.left(), r.top() + 4, 40, 40));
+                                   QFont f = ScreenFont(Verdana(18, true));
+                                   p.setFont(f);
+                                   p.setPen(Qt::white);
+                                   p.drawText(r.adjusted(54, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+                                   p.restore();
+                               },
+                               false);
+
+    auto *grid = new QTableView(this);
+    grid->setObjectName(QStringLiteral("grdRecords"));
+    grid->setGeometry(20, 80, W - 40, 420);
+    grid->setFont(ScreenFont(Verdana(11)));
+    m_model = new Model(this);
+    grid->setModel(m_model);
+    grid->setAlternatingRowColors(true);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(21);
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid->horizontalHeader()->setFont(ScreenFont(Verdana(11, true)));
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->horizontalHeader()->resizeSection(0, 60);
+    for (int c = 0; c < spec.columns.size(); ++c)
+        grid->horizontalHeader()->resizeSection(c + 1, spec.columns[c].gridWidth);
+    grid->show();
+    grdRecords = grid;
+
+    Shape *band = b.shape(QStringLiteral("shpComandi"), QRect(0, 512, W, 52), QColor(0xD5, 0xE0, 0xF0));
+    cmdEsporta = b.picture(QStringLiteral("cmdEsporta"), QRect(W - 492, 522, 148, 32),
+                           CommandButtonArt(IconKind::Export, QStringLiteral("Esporta")));
+    cmdGuida = b.picture(QStringLiteral("cmdGuida"), QRect(W - 330, 522, 148, 32),
+                         CommandButtonArt(IconKind::Help, QStringLiteral("Guida")));
+    cmdEsci = b.picture(QStringLiteral("cmdEsci"), QRect(W - 168, 522, 148, 32),
+                        CommandButtonArt(IconKind::Exit, QStringLiteral("Esci")));
+
+    panInfo = b.label(QStringLiteral("panInfo"), QRect(0, 564, W, 36), msg::ExportIdle, Tahoma(12), Qt::white);
+    panInfo->setAutoFillBackground(true);
+    QPalette pal = panInfo->palette();
+    pal.setColor(QPalette::Window, QColor(0x4A, 0x5D, 0x8C));
+    panInfo->setPalette(pal);
+    panInfo->setContentsMargins(16, 0, 16, 0);
+
+    auto *hints = new HoverHints(this, panInfo);
+    hints->hint(cmdEsporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
+    hints->hint(cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+    hints->hint(cmdEsci, QStringLiteral("Esci da questo ambiente di lavoro."));
+    for (QWidget *w : {static_cast<QWidget *>(head), static_cast<QWidget *>(title), static_cast<QWidget *>(band),
+                       static_cast<QWidget *>(grid)})
+        hints->background(w);
+
+    OnClick(cmdEsporta, [this] { cmdEsportaClick(); });
+    OnClick(cmdGuida, [this] { cmdGuidaClick(); });
+    OnClick(cmdEsci, [this] { cmdEsciClick(); });
+}
+
+// The grid goes first: a window destroyed while shown is hidden by its base, and the grid
+// would ask the model for rows that are already gone.
+ExportWindow::~ExportWindow() { delete grdRecords; }
+
+QVector<ExportColumn> ExportWindow::exportColumns() const {
+    QVector<ExportColumn> out;
+    out.reserve(m_spec.columns.size());
+    for (const PreviewColumn &c : m_spec.columns)
+        out.append({c.exportHeader, c.exportWidth, c.alignRight});
+    return out;
+}
+
+void ExportWindow::fillPreview() {
+    m_model->reset([this] {
+        m_rows.clear();
+        try {
+            const RecordLayout &records = layout();
+            ArchiveFile archive(archivePath(), records.size());
+            archive.scan([&](int, const char *data) {
+                m_rows.append(previewCells(RecordView(records, data)));
+                return true;
+            });
+            archive.close();
+        } catch (const std::exception &) {
+            // The preview keeps the rows read before the failure; the window opens all the same.
+        }
+    });
+}
+
+void ExportWindow::formShow() { fillPreview(); }
+
+void ExportWindow::cmdEsportaClick() {
+    if (!services().question(msg::ExportQuestion, this))
+        return;
+    const QString path = programFile(m_spec.fileName);
+    try {
+        WriteSpreadsheet(path, m_spec.sheetName, exportColumns(), m_rows.rows(),
+                         [this](int row, int column) { return m_rows.cell(row, column); });
+    } catch (const std::exception &) {
+        services().message(MsgKind::Plain, msg::ExportFailure, this);
+        return;
+    }
+    if (services().question(msg::ExportDone, this))
+        TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+}
+
+void ExportWindow::cmdGuidaClick() { ShowHelpTopic(this, helpTopic()); }
+
+void ExportWindow::cmdEsciClick() { closeCommand(); }
+
+} // namespace orb

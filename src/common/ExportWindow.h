@@ -1,0 +1,117 @@
+#pragma once
+// Export windows: a preview of the whole archive, one row per record, and the command that
+// writes it into a spreadsheet file in the program's folder.
+//
+// An export declares itself by deriving from ExportWindow with an ExportWindowSpec (file,
+// sheet, columns with their preview and file headers and widths) and overriding:
+//   archivePath()      the archive (programFile(name), or an editor's lblFile path)
+//   layout()           its record layout
+//   previewCells(r)    the cells of a record, one per column, as the preview shows them
+//   helpTopic()        the window's help topic
+
+#include "common/Form.h"
+#include "common/HelpTopics.h"
+#include "common/ListWindow.h"
+#include "common/SpreadsheetExport.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <vector>
+
+class QLabel;
+class QTableView;
+
+namespace orb::msg {
+inline const QString ExportQuestion = QStringLiteral(
+    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti in "
+    "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+inline const QString ExportDone = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+inline const QString ExportFailure = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia già "
+    "aperto.");
+inline const QString ExportIdle = QStringLiteral("Esportazione archivio in Microsoft Excel.");
+} // namespace orb::msg
+
+namespace orb {
+
+// The rows of a preview, each kept as one text with the ends of its cells, so that a large
+// archive costs one allocation per row rather than one per cell.
+class PreviewRows {
+public:
+    explicit PreviewRows(int columns) : m_columns(columns) {}
+    int columns() const { return m_columns; }
+    int rows() const { return int(m_text.size()); }
+    // Missing cells are empty, extra ones dropped.
+    void append(const QStringList &cells);
+    QString cell(int row, int column) const;
+    void clear();
+private:
+    int m_columns;
+    QVector<QString> m_text;
+    std::vector<quint32> m_ends; // rows * columns
+};
+
+struct PreviewColumn {
+    QString name;          // "colTipologia"
+    QString gridHeader;    // preview header
+    int gridWidth = 100;   // preview width
+    QString exportHeader;  // file header
+    int exportWidth = 100; // file width attribute
+    bool alignRight = false;
+};
+
+struct ExportWindowSpec {
+    QString name;      // "frmExpComputer"
+    QString caption;   // " Esporta listino computer in Microsoft Excel"
+    QString title;     // shown in the window's head
+    QString fileName;  // "Computer.xls"
+    QString sheetName; // "Listino computer"
+    QVector<PreviewColumn> columns;
+};
+
+class ExportWindow : public FixedDialog {
+    Q_OBJECT
+public:
+    static constexpr QSize ClientSize{1280, 600};
+    static constexpr int DesignedRows = 10;
+    ~ExportWindow() override;
+
+    QTableView *grdRecords = nullptr;
+    Picture *cmdEsporta = nullptr;
+    Picture *cmdGuida = nullptr;
+    Picture *cmdEsci = nullptr;
+    QLabel *panInfo = nullptr;
+
+    const ExportWindowSpec &spec() const { return m_spec; }
+    // The rows read from the archive (none: the grid shows its designed empty rows).
+    const PreviewRows &rows() const { return m_rows; }
+    QVector<ExportColumn> exportColumns() const;
+
+    // Handlers.
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+
+    // Loads the preview from the archive (the show handler); a failure keeps the rows read.
+    void fillPreview();
+
+protected:
+    ExportWindow(QWidget *owner, const ExportWindowSpec &spec);
+
+    virtual QString archivePath() const = 0;
+    virtual const RecordLayout &layout() const = 0;
+    virtual QStringList previewCells(const RecordView &record) const = 0;
+    virtual const HelpTopic &helpTopic() const = 0;
+
+    void formShow() override;
+
+private:
+    class Model;
+    ExportWindowSpec m_spec;
+    PreviewRows m_rows;
+    Model *m_model = nullptr;
+};
+
+} // namespace orb

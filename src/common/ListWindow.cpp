@@ -1,0 +1,484 @@
+#include "common/ListWindow.h"
+
+#include "common/Controls.h"
+#include "common/Fields.h"
+#include "common/Messages.h"
+#include "common/Printing.h"
+#include "common/Text.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <stdexcept>
+
+namespace orb {
+namespace {
+
+// Does `text` contain `lowNeedle` (already ASCII lower-cased) once its own ASCII letters are
+// lower-cased? Works in place: a list or an archive is searched without copying each text.
+bool ContainsLowered(QStringView text, QStringView lowNeedle) {
+    const qsizetype n = lowNeedle.size(), m = text.size();
+    if (n == 0 || n > m)
+        return false;
+    auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    const char16_t first = lowNeedle[0].unicode();
+    for (qsizetype i = 0; i + n <= m; ++i) {
+        if (lower(text[i].unicode()) != first)
+            continue;
+        qsizetype k = 1;
+        while (k < n && lower(text[i + k].unicode()) == lowNeedle[k].unicode())
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
+}
+
+int LoweredHits(const RecordView &record, const QVector<CriterionValue> &lowered) {
+    int hits = 0;
+    for (const CriterionValue &c : lowered)
+        if (!c.text.isEmpty() && ContainsLowered(record.text(c.field), c.text))
+            ++hits;
+    return hits;
+}
+
+QVector<CriterionValue> Lowered(const QVector<CriterionValue> &criteria) {
+    QVector<CriterionValue> out;
+    out.reserve(criteria.size());
+    for (const CriterionValue &c : criteria)
+        out.append({c.field, AsciiLower(c.text)});
+    return out;
+}
+
+// Every item as wide as the list's design asks, whatever its text.
+class WideItems : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setWidth(std::max(s.width(), 1400));
+        s.setHeight(s.height() + 4);
+        return s;
+    }
+};
+
+FontSpec PrintFont(double size, bool bold, bool underline) {
+    FontSpec f;
+    f.family = QStringLiteral("Courier New");
+    f.size = size;
+    f.bold = bold;
+    f.underline = underline;
+    return f;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- records and routines
+
+QString RecordView::text(int index) const {
+    return DecodeField(m_data + m_layout->offset(index), m_layout->field(index).capacity);
+}
+
+QString RecordView::text(const QString &name) const {
+    const int i = m_layout->index(name);
+    if (i < 0)
+        throw std::out_of_range("unknown record field: " + name.toStdString());
+    return text(i);
+}
+
+Record RecordView::record() const { return Record(*m_layout, QByteArray(m_data, m_layout->size())); }
+
+FontSpec ListLineFont() { return PrintFont(11, false, false); }
+
+void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept, const LineFormat &line,
+               QStringList &out) {
+    ArchiveFile archive(path, layout.size());
+    archive.scan([&](int, const char *data) {
+        const RecordView r(layout, data);
+        if (!accept || accept(r))
+            out.append(line(r));
+        return true;
+    });
+    archive.close();
+}
+
+int CountCriteria(const QVector<CriterionValue> &criteria) {
+    return int(std::count_if(criteria.begin(), criteria.end(),
+                             [](const CriterionValue &c) { return !Trim(c.text).isEmpty(); }));
+}
+
+int CriteriaHits(const RecordView &record, const QVector<CriterionValue> &criteria) {
+    return LoweredHits(record, Lowered(criteria));
+}
+
+QStringList SearchLines(const QString &path, const RecordLayout &layout, const QVector<CriterionValue> &criteria,
+                        int required, const LineFormat &line) {
+    const QVector<CriterionValue> lowered = Lowered(criteria);
+    QStringList out;
+    ScanLines(path, layout, [&](const RecordView &r) { return LoweredHits(r, lowered) >= required; }, line, out);
+    return out;
+}
+
+void LookupLine(const QString &path, const RecordLayout &layout, const LineFormat &line, const QString &chosen,
+                const WriteBack &writeBack) {
+    const QString wanted = Trim(chosen);
+    ArchiveFile archive(path, layout.size());
+    archive.scan([&](int number, const char *data) {
+        const RecordView r(layout, data);
+        if (Trim(line(r)) == wanted)
+            writeBack(r, number);
+        return true;
+    });
+    archive.close();
+}
+
+int FindNextLine(const QStringList &lines, int selected, const QString &s, bool sameAsLast) {
+    const int n = int(lines.size());
+    if (n == 0 || s.isEmpty())
+        return -1;
+    // A new text tests the first line first; the same text starts after the selection and
+    // tests the selected line last.
+    const int start = sameAsLast ? std::clamp(selected, 0, n - 1) : n - 1;
+    for (int k = 1; k <= n; ++k) {
+        const int i = (start + k) % n;
+        if (ContainsLowered(lines.at(i), s))
+            return i;
+    }
+    return -1;
+}
+
+void PrintListDocument(Canvas &canvas, const QString &title, const QStringList &lines, const QStringList &totals) {
+    const int pw = canvas.pageWidth(), ph = canvas.pageHeight();
+    auto at = [&](int y) { return QRectF(QPointF(200, y), QPointF(pw - 200, ph - 200)); };
+
+    canvas.setFillColor(Qt::black);
+    canvas.setFont(PrintFont(14, true, true));
+    const int l = qRound(canvas.textHeight(QStringLiteral("X")));
+    canvas.drawText(at(l), title);
+
+    canvas.setFont(PrintFont(10, false, false));
+    int y = 3 * l;
+    for (const QString &line : lines) {
+        if (y >= ph - 3 * l) {
+            canvas.newPage();
+            y = 2 * l;
+        }
+        canvas.drawText(at(y), line);
+        y += l;
+    }
+    canvas.setFont(PrintFont(12, true, false));
+    for (const QString &total : totals) {
+        canvas.drawText(at(y + l), total);
+        y += 2 * l;
+    }
+    canvas.setFont(PrintFont(12, true, true));
+    canvas.drawText(at(y + l), PrintedOnText());
+    canvas.endDocument();
+}
+
+void ListPrintout(QWidget *parent, const QStringList &lines, const ListPrintSpec &spec) {
+    if (lines.isEmpty()) {
+        services().message(spec.emptyNotice, msg::EmptyListPrint, parent);
+        return;
+    }
+    if (!services().question(spec.question, parent))
+        return;
+    const std::optional<int> copies = CopiesPrompt(parent);
+    if (!copies)
+        return;
+    for (int copy = 0; copy < *copies; ++copy) {
+        std::unique_ptr<Canvas> canvas = services().beginPrintJob(spec.orientation);
+        PrintListDocument(*canvas, spec.title, lines, spec.totals);
+    }
+}
+
+// ---------------------------------------------------------------- RecordList
+
+RecordList::RecordList(QWidget *parent, bool sorted)
+    : QListView(parent), m_model(new QStringListModel(this)), m_sorted(sorted) {
+    setObjectName(QStringLiteral("lstRecords"));
+    setModel(m_model);
+    setItemDelegate(new WideItems(this));
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setFont(ScreenFont(ListLineFont()));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Text, Qt::black);
+    setPalette(pal);
+}
+
+void RecordList::setLines(QStringList lines) {
+    if (m_sorted)
+        std::stable_sort(lines.begin(), lines.end(), ListLess);
+    m_model->setStringList(lines);
+}
+
+QStringList RecordList::lines() const { return m_model->stringList(); }
+
+int RecordList::count() const { return m_model->rowCount(); }
+
+QString RecordList::line(int row) const {
+    return row >= 0 && row < count() ? m_model->stringList().at(row) : QString();
+}
+
+int RecordList::selectedRow() const {
+    const QModelIndexList rows = selectionModel()->selectedIndexes();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void RecordList::selectRow(int row) {
+    if (row < 0) {
+        selectionModel()->clearSelection();
+        return;
+    }
+    if (row >= count())
+        return;
+    const QModelIndex index = m_model->index(row);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+}
+
+QString RecordList::selectedLine() const { return line(selectedRow()); }
+
+void RecordList::clear() { m_model->setStringList({}); }
+
+void RecordList::mouseDoubleClickEvent(QMouseEvent *event) {
+    QListView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit listDoubleClicked();
+}
+
+void ListFindNext(RecordList *list, const QString &findText, QString &lastFind, MsgKind emptyNotice,
+                  QWidget *parent) {
+    if (list->count() == 0) {
+        services().message(emptyNotice, msg::EmptyListFind, parent);
+        return;
+    }
+    if (list->selectedRow() < 0)
+        list->selectRow(0);
+    const QString s = AsciiLower(findText);
+    const int row = FindNextLine(list->lines(), list->selectedRow(), s, s == lastFind);
+    if (row >= 0)
+        list->selectRow(row);
+    lastFind = s;
+}
+
+// ---------------------------------------------------------------- ListWindow
+
+ListWindow::ListWindow(QWidget *owner, const ListWindowSpec &spec)
+    : FixedDialog(owner, spec.name, spec.caption, ClientSize), m_spec(spec) {
+    setBackground(QColor(0xE4, 0xEC, 0xF7), QColor(0xFB, 0xFC, 0xFE));
+    const int W = ClientSize.width();
+    FormBuilder b(this);
+    panContainer = b.panel(QStringLiteral("panContainer"), QRect(QPoint(0, 0), ClientSize));
+    FormBuilder p = b.in(panContainer);
+
+    lstRecords = new RecordList(panContainer, spec.sorted);
+    lstRecords->setGeometry(20, 20, W - 40, 400);
+    lstRecords->show();
+
+    if (spec.lookup)
+        lblDoppioClic = p.label(QStringLiteral("lblDoppioClic"), QPoint(22, 430),
+                                QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
+                                Verdana(12, false), QColor(0x1F, 0x3A, 0x68));
+
+    p.shape(QStringLiteral("shpTrova"), QRect(20, 462, W - 40, 96), QColor(0xF4, 0xF7, 0xFC), QColor(0xA9, 0xBC, 0xD9));
+    p.label(QStringLiteral("lblTrovaInfo1"), QPoint(36, 472),
+            QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
+                           "premere il pulsante Trova."));
+    p.label(QStringLiteral("lblTrovaInfo2"), QPoint(36, 492),
+            QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
+                           "nuovo clic su Trova."));
+    txtTrova = p.edit(QStringLiteral("txtTrova"), QRect(36, 518, 560, 30));
+    btnTrova = p.button(QStringLiteral("btnTrova"), QRect(608, 518, 100, 30), QStringLiteral("Trova"));
+    btnStampa = p.button(QStringLiteral("btnStampa"), QRect(W - 230, 574, 100, 32), QStringLiteral("Stampa"));
+    btnChiudi = p.button(QStringLiteral("btnChiudi"), QRect(W - 120, 574, 100, 32), QStringLiteral("Chiudi"));
+
+    DeclareField(txtTrova, PlainField(0, btnTrova));
+    setTabOrder(lstRecords, txtTrova);
+    setTabOrder(txtTrova, btnTrova);
+    setTabOrder(btnTrova, btnStampa);
+    setTabOrder(btnStampa, btnChiudi);
+
+    OnClick(btnTrova, [this] { btnTrovaClick(); });
+    OnClick(btnStampa, [this] { btnStampaClick(); });
+    OnClick(btnChiudi, [this] { btnChiudiClick(); });
+    if (spec.lookup)
+        OnEvent(lstRecords, &RecordList::listDoubleClicked, [this] { lstRecordsDblClick(); });
+}
+
+LineFormat ListWindow::lineFormat() const {
+    return [this](const RecordView &r) { return listLine(r); };
+}
+
+void ListWindow::resetFind() {
+    m_lastFind.clear();
+    lstRecords->selectRow(0);
+    txtTrova->clear();
+}
+
+void ListWindow::fillFromArchive() {
+    QStringList lines;
+    try {
+        ScanLines(archivePath(), layout(), [this](const RecordView &r) { return listed(r); }, lineFormat(), lines);
+    } catch (const std::exception &) {
+        // The list keeps the lines read before the failure.
+    }
+    lstRecords->setLines(std::move(lines));
+}
+
+void ListWindow::formShow() {
+    resetFind();
+    if (m_spec.fillOnShow)
+        fillFromArchive();
+    txtTrova->setFocus(Qt::OtherFocusReason);
+}
+
+void ListWindow::formClose() { lstRecords->clear(); }
+
+void ListWindow::btnTrovaClick() { ListFindNext(lstRecords, txtTrova->text(), m_lastFind, m_spec.emptyNotice, this); }
+
+void ListWindow::btnStampaClick() {
+    ListPrintSpec print;
+    print.question = m_spec.printQuestion;
+    print.title = m_spec.printTitle;
+    print.orientation = m_spec.orientation;
+    print.emptyNotice = m_spec.emptyNotice;
+    print.totals = totalLines();
+    ListPrintout(this, lstRecords->lines(), print);
+}
+
+void ListWindow::btnChiudiClick() { closeCommand(); }
+
+void ListWindow::lstRecordsDblClick() {
+    const int row = lstRecords->selectedRow();
+    if (row >= 0) {
+        try {
+            LookupLine(archivePath(), layout(), lineFormat(), lstRecords->line(row),
+                       [this](const RecordView &r, int number) { writeBack(r, number); });
+        } catch (const std::exception &) {
+            // The window closes all the same; what was written back stays.
+        }
+    }
+    closeCommand();
+}
+
+// ---------------------------------------------------------------- SearchWindow
+
+SearchWindow::SearchWindow(QWidget *owner, const ListWindowSpec &spec, const QVector<Criterion> &criteria)
+    : ListWindow(owner,
+                 [&] {
+                     ListWindowSpec s = spec;
+                     s.fillOnShow = false;
+                     return s;
+                 }()),
+      m_criteria(criteria) {
+    if (criteria.size() > 10)
+        throw std::invalid_argument("a search window has at most ten criteria");
+    const int W = ClientSize.width();
+    FormBuilder b(this);
+    panAvvio = b.panel(QStringLiteral("panAvvio"), QRect(QPoint(0, 0), ClientSize));
+    FormBuilder p = b.in(panAvvio);
+    panContainer->hide();
+
+    p.shape(QStringLiteral("shpIntro"), QRect(20, 20, W - 40, 84), QColor(0xF4, 0xF7, 0xFC), QColor(0xA9, 0xBC, 0xD9));
+    p.label(QStringLiteral("lblInfo1"), QPoint(36, 30),
+            QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da "
+                           "trovare e premere il pulsante Cerca."));
+    p.label(QStringLiteral("lblInfo2"), QPoint(36, 52), QStringLiteral("Lasciare in bianco tutti gli altri campi."));
+    p.label(QStringLiteral("lblInfo3"), QPoint(36, 74),
+            QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."));
+
+    for (int i = 0; i < criteria.size(); ++i) {
+        const Criterion &c = criteria[i];
+        const int x = i < 5 ? 36 : W / 2 + 16, y = 124 + (i % 5) * 70;
+        const QString base = c.control.startsWith(QLatin1String("txt")) ? c.control.mid(3) : c.control;
+        p.label(QStringLiteral("lbl") + base, QPoint(x, y), c.caption, Verdana(12, true), QColor(0x1F, 0x3A, 0x68));
+        m_fields.append(p.edit(c.control, QRect(x, y + 22, W / 2 - 52, 30)));
+    }
+
+    lblAttendere = p.label(QStringLiteral("lblAttendere"), QRect(20, 486, W - 40, 32), msg::WaitSearch,
+                           Verdana(16, true), QColor(0xB0, 0x1E, 0x1E), Qt::AlignCenter);
+    lblAttendere->hide();
+    btnCerca = p.button(QStringLiteral("btnCerca"), QRect(W - 230, 574, 100, 32), QStringLiteral("Cerca"));
+    btnAnnulla = p.button(QStringLiteral("btnAnnulla"), QRect(W - 120, 574, 100, 32), QStringLiteral("Chiudi"));
+    lblConta = p.hidden(QStringLiteral("lblConta"), QStringLiteral("0"));
+    lblMemory = p.hidden(QStringLiteral("lblMemory"));
+
+    lblTrovate = FormBuilder(panContainer)
+                     .label(QStringLiteral("lblTrovate"), QRect(W / 2, 428, W / 2 - 20, 22),
+                            QStringLiteral("Il presente elenco contiene 0 schede."), Verdana(12, true),
+                            QColor(0x1F, 0x3A, 0x68), Qt::AlignRight | Qt::AlignVCenter);
+
+    for (int i = 0; i < m_fields.size(); ++i) {
+        DeclareField(m_fields[i], PlainField(0, m_fields[(i + 1) % m_fields.size()]));
+        if (i > 0)
+            setTabOrder(m_fields[i - 1], m_fields[i]);
+    }
+    if (!m_fields.isEmpty())
+        setTabOrder(m_fields.last(), btnCerca);
+    setTabOrder(btnCerca, btnAnnulla);
+
+    OnPress(btnCerca, [this] { btnCercaMouseDown(); });
+    OnClick(btnCerca, [this] { btnCercaClick(); });
+    OnClick(btnAnnulla, [this] { btnAnnullaClick(); });
+}
+
+void SearchWindow::formShow() {
+    resetFind();
+    if (!m_fields.isEmpty())
+        m_fields.first()->setFocus(Qt::OtherFocusReason);
+}
+
+void SearchWindow::formClose() {
+    lstRecords->clear();
+    lblAttendere->hide();
+}
+
+void SearchWindow::btnCercaMouseDown() {
+    lblAttendere->show();
+    // The search runs inside the click, so the notice is painted now or not at all.
+    lblAttendere->repaint();
+}
+
+void SearchWindow::btnCercaClick() {
+    QVector<CriterionValue> criteria;
+    criteria.reserve(m_fields.size());
+    const RecordLayout &records = layout();
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const int field = records.index(m_criteria[i].field);
+        if (field < 0)
+            throw std::out_of_range("unknown record field: " + m_criteria[i].field.toStdString());
+        criteria.append({field, m_fields[i]->text()});
+    }
+    lblConta->setText(QString::number(CountCriteria(criteria)));
+
+    QStringList lines;
+    try {
+        lines = SearchLines(archivePath(), records, criteria, lblConta->text().toInt(), lineFormat());
+    } catch (const ArchiveAccessError &) {
+        lblAttendere->hide();
+        services().message(MsgKind::Plain, msg::AccessFailure, this);
+        return;
+    }
+    lstRecords->setLines(std::move(lines));
+    lblAttendere->hide();
+    lblTrovate->setText(QStringLiteral("Il presente elenco contiene %1 schede.").arg(lstRecords->count()));
+    panContainer->show();
+    panAvvio->hide();
+    txtTrova->clear();
+    txtTrova->setFocus(Qt::OtherFocusReason);
+}
+
+void SearchWindow::btnAnnullaClick() { closeCommand(); }
+
+} // namespace orb

@@ -1,0 +1,141 @@
+#include "common/SpreadsheetExport.h"
+
+#include "common/Text.h"
+#include "platform/Ansi.h"
+
+#include <QSaveFile>
+
+namespace orb {
+namespace {
+
+// Builds the file in pieces and hands them on in blocks of about a mebibyte.
+class SheetWriter {
+public:
+    explicit SheetWriter(std::function<void(const QByteArray &)> flush) : m_flush(std::move(flush)) {
+        m_buffer.reserve(kBlock + 4096);
+    }
+    void raw(const char *ascii) { m_buffer.append(ascii); }
+    void text(const QString &t) {
+        m_buffer.append(AnsiEncode(t));
+        if (m_buffer.size() >= kBlock)
+            flush();
+    }
+    void flush() {
+        if (!m_buffer.isEmpty())
+            m_flush(m_buffer);
+        m_buffer.clear();
+    }
+
+private:
+    static constexpr qsizetype kBlock = 1 << 20;
+    std::function<void(const QByteArray &)> m_flush;
+    QByteArray m_buffer;
+};
+
+void Produce(SheetWriter &w, const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
+             const CellSource &cell) {
+    w.raw("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+          "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">");
+    w.raw("<head>");
+    w.raw("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
+    w.raw("<!--[if gte mso 9]><xml>");
+    w.raw("<x:ExcelWorkbook>");
+    w.raw("<x:ExcelWorksheets>");
+    w.raw("<x:ExcelWorksheet>");
+    w.raw("<x:Name>");
+    w.text(EscapeCell(sheetName));
+    w.raw("</x:Name>");
+    w.raw("<x:WorksheetOptions>");
+    w.raw("<x:Selected/>");
+    w.raw("<x:Panes>");
+    w.raw("<x:Pane>");
+    w.raw("<x:Number>1</x:Number>");
+    w.raw("<x:ActiveRow>3</x:ActiveRow>");
+    w.raw("</x:Pane>");
+    w.raw("</x:Panes>");
+    w.raw("<x:ProtectContents>False</x:ProtectContents>");
+    w.raw("<x:ProtectObjects>False</x:ProtectObjects>");
+    w.raw("<x:ProtectScenarios>False</x:ProtectScenarios>");
+    w.raw("</x:WorksheetOptions>");
+    w.raw("</x:ExcelWorksheet>");
+    w.raw("</x:ExcelWorksheets>");
+    w.raw("</x:ExcelWorkbook>");
+    w.raw("</xml><![endif]-->");
+    w.raw("</head>");
+    w.raw("<body>");
+    w.raw("<table x:str>");
+
+    w.raw("<tr>");
+    for (const ExportColumn &c : columns) {
+        w.raw("<td style=\"text-align: left; font-weight: bold;\" width=");
+        w.raw(QByteArray::number(c.width).constData());
+        w.raw(">");
+        w.text(EscapeCell(c.header));
+        w.raw("</td>");
+    }
+    w.raw("</tr>");
+
+    for (int r = 0; r < rows; ++r) {
+        w.raw("<tr>");
+        for (int c = 0; c < columns.size(); ++c) {
+            w.raw(columns[c].alignRight ? "<td style=\"text-align: right;\">" : "<td style=\"text-align: left;\">");
+            w.text(EscapeCell(Trim(cell(r, c))));
+            w.raw("</td>");
+        }
+        w.raw("</tr>");
+    }
+
+    w.raw("</table>");
+    w.raw("</body>");
+    w.raw("</html>");
+    w.flush();
+}
+
+} // namespace
+
+ExportError::ExportError(const QString &what) : std::runtime_error(what.toStdString()) {}
+
+QString EscapeCell(const QString &text) {
+    qsizetype special = 0;
+    for (QChar c : text)
+        if (c == u'&' || c == u'<' || c == u'>' || c == u'"')
+            ++special;
+    if (special == 0)
+        return text;
+    QString out;
+    out.reserve(text.size() + special * 5);
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'&': out += QLatin1String("&amp;"); break;
+        case u'<': out += QLatin1String("&lt;"); break;
+        case u'>': out += QLatin1String("&gt;"); break;
+        case u'"': out += QLatin1String("&quot;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QByteArray SpreadsheetBytes(const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
+                            const CellSource &cell) {
+    QByteArray all;
+    SheetWriter w([&](const QByteArray &block) { all.append(block); });
+    Produce(w, sheetName, columns, rows, cell);
+    return all;
+}
+
+void WriteSpreadsheet(const QString &path, const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
+                      const CellSource &cell) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ExportError(path + QStringLiteral(": ") + file.errorString());
+    SheetWriter w([&](const QByteArray &block) {
+        if (file.write(block) != block.size())
+            throw ExportError(path + QStringLiteral(": ") + file.errorString());
+    });
+    Produce(w, sheetName, columns, rows, cell); // a throw discards the temporary file
+    if (!file.commit())
+        throw ExportError(path + QStringLiteral(": ") + file.errorString());
+}
+
+} // namespace orb

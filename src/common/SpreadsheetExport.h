@@ -1,0 +1,45 @@
+#pragma once
+// The spreadsheet file of every export window: HTML table markup with the Office
+// spreadsheet namespaces and workbook block, one sheet, one row per record, Windows-1252,
+// all on one line (no byte-order mark, no line break).
+//
+// Cell texts are trimmed and have &, <, > and " escaped, so that no stored text can break
+// the table or add markup; the sheet name and header texts are escaped alike.
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <stdexcept>
+
+namespace orb {
+
+struct ExportColumn {
+    QString header;          // header cell text
+    int width = 0;           // width attribute of the header cell
+    bool alignRight = false; // data cells aligned right (amount columns)
+};
+
+// The text of the cell at (row, column), both counted from 0; trimmed when written.
+using CellSource = std::function<QString(int row, int column)>;
+
+// Any failure to write the file.
+class ExportError : public std::runtime_error {
+public:
+    explicit ExportError(const QString &what);
+};
+
+// &, <, > and " as character references.
+QString EscapeCell(const QString &text);
+
+// The whole file.
+QByteArray SpreadsheetBytes(const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
+                            const CellSource &cell);
+
+// Writes the file at `path`, rewriting it whole. It is built in a temporary file beside it
+// that replaces it only once complete, so a failed export leaves the previous file as it
+// was. Throws ExportError.
+void WriteSpreadsheet(const QString &path, const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
+                      const CellSource &cell);
+
+} // namespace orb

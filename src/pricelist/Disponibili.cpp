@@ -1,0 +1,37 @@
+#include "pricelist/Disponibili.h"
+
+#include "pricelist/ComputerListLine.h"
+#include "pricelist/ComputerRecord.h"
+#include "platform/Services.h"
+
+namespace orb {
+
+ComputerAvailabilityList::ComputerAvailabilityList(QWidget *owner, const QString &name, const QString &caption,
+                                                   const QString &printTitle, const QString &flag)
+    : ListWindow(owner,
+                 [&] {
+                     ListWindowSpec s;
+                     s.name = name;
+                     s.caption = caption;
+                     s.printTitle = printTitle;
+                     return s;
+                 }()),
+      m_flag(flag), m_flagField(ComputerLayout().index(QStringLiteral("Disponibile"))) {}
+
+QString ComputerAvailabilityList::archivePath() const { return programFile(QLatin1String(kComputerFile)); }
+
+const RecordLayout &ComputerAvailabilityList::layout() const { return ComputerLayout(); }
+
+QString ComputerAvailabilityList::listLine(const RecordView &record) const { return ComputerListLine(record); }
+
+bool ComputerAvailabilityList::listed(const RecordView &record) const { return record.text(m_flagField) == m_flag; }
+
+// Whatever its flag: the chosen line is looked up among all the computers.
+void ComputerAvailabilityList::writeBack(const RecordView &record, int number) { LoadChosenComputer(record, number); }
+
+TfrmDisponibili::TfrmDisponibili(QWidget *owner)
+    : ComputerAvailabilityList(owner, QStringLiteral("frmDisponibili"),
+                               QStringLiteral(" Riepilogo computer disponibili subito"),
+                               QStringLiteral("Riepilogo computer disponibili subito"), QStringLiteral("Sì")) {}
+
+} // namespace orb

@@ -1,0 +1,121 @@
+#include "pricelist/ExpComputer.h"
+
+#include "pricelist/ComputerRecord.h"
+#include "platform/Services.h"
+
+namespace orb {
+namespace {
+
+ExportWindowSpec Spec() {
+    ExportWindowSpec s;
+    s.name = QStringLiteral("frmExpComputer");
+    s.caption = QStringLiteral(" Esporta listino computer in Microsoft Excel");
+    s.title = QStringLiteral("Esporta listino computer in Microsoft Excel");
+    s.fileName = QStringLiteral("Computer.xls");
+    s.sheetName = QStringLiteral("Listino computer");
+    auto col = [](const char *name, const QString &grid, int gridWidth, const QString &file, int fileWidth) {
+        return PreviewColumn{QLatin1String(name), grid, gridWidth, file, fileWidth, false};
+    };
+    s.columns = {
+        col("colTipologia", QStringLiteral("Tipologia di computer"), 200, QStringLiteral("Tipologia computer"), 250),
+        col("colCodice", QStringLiteral("Codice articolo"), 250, QStringLiteral("Codice articolo"), 250),
+        col("colMarca", QStringLiteral("Marca e modello"), 250, QStringLiteral("Marca e modello"), 250),
+        col("colPrezzo", QStringLiteral("Prezzo"), 150, QStringLiteral("Prezzo"), 200),
+        col("colAnno", QStringLiteral("Anno produzione"), 150, QStringLiteral("Anno produzione"), 200),
+        col("colOS", QStringLiteral("Sistema operativo"), 250, QStringLiteral("Sistema operativo"), 250),
+        col("colSoftware", QStringLiteral("Software preinstallati"), 300, QStringLiteral("Software preinstallati"), 400),
+        col("colProcessore", QStringLiteral("Processore"), 250, QStringLiteral("Processore"), 250),
+        col("colRAM", QStringLiteral("RAM"), 250, QStringLiteral("RAM"), 250),
+        col("colDisco", QStringLiteral("Disco rigido"), 250, QStringLiteral("Disco rigido"), 250),
+        col("colMadre", QStringLiteral("Scheda madre"), 250, QStringLiteral("Scheda madre"), 250),
+        col("colLettori", QStringLiteral("Lettori multimediali /Masterizzatori"), 250,
+            QStringLiteral("Lettori multimediali o masterizzatori"), 300),
+        col("colAudio", QStringLiteral("Scheda audio"), 250, QStringLiteral("Scheda audio"), 250),
+        col("colVideo", QStringLiteral("Scheda video"), 250, QStringLiteral("Scheda video"), 250),
+        col("colRete", QStringLiteral("Scheda di rete"), 250, QStringLiteral("Scheda di rete"), 250),
+        col("colModem", QStringLiteral("Modem/Router"), 250, QStringLiteral("Modem/Router"), 250),
+        col("colAlimentatore", QStringLiteral("Alimentatore"), 250, QStringLiteral("Alimentatore"), 250),
+        col("colMemoria", QStringLiteral("Schede di memoria"), 250, QStringLiteral("Schede di memoria"), 300),
+        col("colSchede", QStringLiteral("Altre schede"), 250, QStringLiteral("Altre schede"), 300),
+        col("colPorteUno", QStringLiteral("Porte"), 300, QStringLiteral("Porte"), 400),
+        col("colPorte", QStringLiteral("Altre porte di comunicazione"), 300,
+            QStringLiteral("Altre porte di comunicazione"), 400),
+        col("colAccessori", QStringLiteral("Accessori"), 300, QStringLiteral("Accessori"), 400),
+        col("colPeriferiche", QStringLiteral("Periferiche"), 300, QStringLiteral("Periferiche"), 400),
+        col("colNote", QStringLiteral("Note"), 350, QStringLiteral("Note"), 400),
+        col("colDisponibile", QStringLiteral("Disponibile subito"), 200, QStringLiteral("Disponibile subito"), 200),
+    };
+    return s;
+}
+
+// Field indices in the order the cells use them.
+struct Fields {
+    int tipologia, codice, marca, modello, prezzo, anno, os, software, processore, ram, disco, madre, lettori,
+        audio, video, rete, modem, alimentatore, memoria, schede, usb, hdmi, firewire, thunderbolt, porte,
+        accessori, monitor, tastiera, mouse, note, disponibile;
+};
+
+const Fields &FieldIndex() {
+    static const Fields f = [] {
+        const RecordLayout &l = ComputerLayout();
+        auto i = [&](const char *name) {
+            const int index = l.index(QLatin1String(name));
+            Q_ASSERT(index >= 0);
+            return index;
+        };
+        return Fields{i("Tipologia"), i("Codice"),   i("Marca"),        i("Modello"),  i("Prezzo"),
+                      i("Anno"),      i("OS"),       i("Software"),     i("Processore"), i("RAM"),
+                      i("Disco"),     i("Madre"),    i("Lettori"),      i("Audio"),    i("Video"),
+                      i("Rete"),      i("Modem"),    i("Alimentatore"), i("Memoria"),  i("Schede"),
+                      i("USB"),       i("HDMI"),     i("FireWire"),     i("Thunderbolt"), i("Porte"),
+                      i("Accessori"), i("Monitor"),  i("Tastiera"),     i("Mouse"),    i("Note"),
+                      i("Disponibile")};
+    }();
+    return f;
+}
+
+} // namespace
+
+TfrmExpComputer::TfrmExpComputer(QWidget *owner) : ExportWindow(owner, Spec()) {}
+
+QString TfrmExpComputer::archivePath() const { return programFile(QLatin1String(kComputerFile)); }
+
+const RecordLayout &TfrmExpComputer::layout() const { return ComputerLayout(); }
+
+QStringList TfrmExpComputer::previewCells(const RecordView &r) const {
+    const Fields &f = FieldIndex();
+    return {
+        r.text(f.tipologia),
+        r.text(f.codice),
+        r.text(f.marca) + QLatin1Char(' ') + r.text(f.modello),
+        r.text(f.prezzo),
+        r.text(f.anno),
+        r.text(f.os),
+        r.text(f.software),
+        r.text(f.processore),
+        r.text(f.ram),
+        r.text(f.disco),
+        r.text(f.madre),
+        r.text(f.lettori),
+        r.text(f.audio),
+        r.text(f.video),
+        r.text(f.rete),
+        r.text(f.modem),
+        r.text(f.alimentatore),
+        r.text(f.memoria),
+        r.text(f.schede),
+        QStringLiteral("USB: ") + r.text(f.usb) + QStringLiteral("  HDMI: ") + r.text(f.hdmi) +
+            QStringLiteral("  FireWire: ") + r.text(f.firewire) + QStringLiteral("  Thunderbolt: ") +
+            r.text(f.thunderbolt),
+        r.text(f.porte),
+        r.text(f.accessori),
+        QStringLiteral("Monitor: ") + r.text(f.monitor) + QStringLiteral("  Tastiera: ") + r.text(f.tastiera) +
+            QStringLiteral("  Mouse: ") + r.text(f.mouse),
+        r.text(f.note),
+        r.text(f.disponibile),
+    };
+}
+
+const HelpTopic &TfrmExpComputer::helpTopic() const { return ExpComputerHelpTopic(); }
+
+} // namespace orb

@@ -1,0 +1,395 @@
+#include "TestSupport.h"
+#include "common/Fields.h"
+#include "common/ListWindow.h"
+#include "common/Messages.h"
+#include "common/Text.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace orb;
+
+namespace {
+
+const RecordLayout &TestLayout() {
+    static const RecordLayout layout{{"Nome", 30, ""}, {"Citta", 30, ""}, {"Stato", 2, ""}};
+    return layout;
+}
+
+QByteArray Card(const QString &nome, const QString &citta = {}, const QString &stato = {}) {
+    Record r(TestLayout());
+    r.setText("Nome", nome);
+    r.setText("Citta", citta);
+    r.setText("Stato", stato);
+    return r.bytes();
+}
+
+void WriteArchive(const QString &path, const QList<QByteArray> &records) {
+    QByteArray all;
+    for (const QByteArray &r : records)
+        all += r;
+    orbtest::writeFile(path, all);
+}
+
+QString Line(const RecordView &r) { return PadCut(r.text("Nome"), 12) + "| " + r.text("Citta"); }
+
+// A list that fills itself with the cards whose Stato is "Sì".
+class TfrmProvaLista : public ListWindow {
+public:
+    explicit TfrmProvaLista(QWidget *owner, ListWindowSpec spec = Spec()) : ListWindow(owner, spec) {}
+    static ListWindowSpec Spec() {
+        ListWindowSpec s;
+        s.name = "frmProvaLista";
+        s.caption = " Prova";
+        s.printTitle = "Elenco di prova";
+        return s;
+    }
+    QString path = orb::programFile("Prova.pro");
+    QStringList totals;
+    QList<QPair<QString, int>> written;
+protected:
+    QString archivePath() const override { return path; }
+    const RecordLayout &layout() const override { return TestLayout(); }
+    QString listLine(const RecordView &r) const override { return Line(r); }
+    bool listed(const RecordView &r) const override { return r.text("Stato") == "Sì"; }
+    void writeBack(const RecordView &r, int number) override { written.append({r.text("Nome"), number}); }
+    QStringList totalLines() const override { return totals; }
+};
+
+class TfrmProvaRicerca : public SearchWindow {
+public:
+    explicit TfrmProvaRicerca(QWidget *owner)
+        : SearchWindow(owner, TfrmProvaLista::Spec(),
+                       {{"txtNome", "Nome:", "Nome"}, {"txtCitta", "Città:", "Citta"}, {"txtStato", "Stato:", "Stato"}}) {}
+    QString path = orb::programFile("Prova.pro");
+protected:
+    QString archivePath() const override { return path; }
+    const RecordLayout &layout() const override { return TestLayout(); }
+    QString listLine(const RecordView &r) const override { return Line(r); }
+};
+
+} // namespace
+
+class TestListWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sortedListKeepsListOrder() {
+        orbtest::ServicesGuard services;
+        QWidget host;
+        RecordList sorted(&host, true), plain(&host, false);
+        // Letters compare without case; accents and punctuation by their code, after the letters.
+        const QStringList given{"beta", "Alfa", "_x", "alfa!", "Àlfa", "alfa", "Zeta", "ALFA", "Alfa-2", "alfa 1"};
+        sorted.setLines(given);
+        plain.setLines(given);
+        QCOMPARE(sorted.lines(), QStringList({"Alfa", "alfa", "ALFA", "alfa 1", "alfa!", "Alfa-2", "beta", "Zeta",
+                                              "_x", "Àlfa"}));
+        QCOMPARE(plain.lines(), given);
+        QCOMPARE(sorted.objectName(), QString("lstRecords"));
+        QCOMPARE(sorted.font().family(), QString("Courier New"));
+        QCOMPARE(sorted.font().pointSizeF(), 11 * 0.75);
+        QCOMPARE(sorted.selectedRow(), -1);
+    }
+
+    void findNextSequence() {
+        orbtest::ServicesGuard services;
+        ListWindowSpec spec = TfrmProvaLista::Spec();
+        spec.sorted = false;
+        spec.fillOnShow = false;
+        TfrmProvaLista w(nullptr, spec);
+        orbtest::activate(&w);
+        w.lstRecords->setLines({"ACER ASPIRE", "DELL VOSTRO", "HP 250", "Lenovo", "Dell Latitude", "hp elitebook"});
+
+        auto find = [&](const QString &text) {
+            w.txtTrova->setText(text);
+            w.btnTrovaClick();
+            return w.lstRecords->selectedRow();
+        };
+        QCOMPARE(find("dell"), 1);
+        QCOMPARE(find("dell"), 4);
+        QCOMPARE(find("dell"), 1);  // wraps
+        QCOMPARE(find("Dell"), 4);  // a change of case is the same text
+        QCOMPARE(find("hp"), 2);    // a new text starts from the top
+        w.lstRecords->selectRow(3); // chosen by hand: the next click starts there
+        QCOMPARE(find("hp"), 5);
+        QCOMPARE(find("hp "), 2);   // searched with its blank
+        QCOMPARE(find("dell "), 1);
+        QCOMPARE(find("hp  "), 1);  // not found: the selection stays
+        QCOMPARE(find(""), 1);      // an empty text finds nothing
+        QCOMPARE(w.lastFindText(), QString());
+        QVERIFY(services->messages.isEmpty());
+
+        w.lstRecords->selectRow(-1);
+        QCOMPARE(find("zzz"), 0);   // no selection: the first line is selected
+    }
+
+    void emptyListNotices_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("plain box") << int(MsgKind::Plain);
+        QTest::newRow("information box") << int(MsgKind::Information);
+    }
+    void emptyListNotices() {
+        QFETCH(int, kind);
+        orbtest::ServicesGuard services;
+        ListWindowSpec spec = TfrmProvaLista::Spec();
+        spec.emptyNotice = MsgKind(kind);
+        TfrmProvaLista w(nullptr, spec);
+        orbtest::activate(&w);
+        w.txtTrova->setText("x");
+        w.btnTrovaClick();
+        w.btnStampaClick();
+        QCOMPARE(services->messages.size(), 2);
+        QCOMPARE(int(services->messages[0].kind), kind);
+        QCOMPARE(services->messages[0].text, msg::EmptyListFind);
+        QCOMPARE(int(services->messages[1].kind), kind);
+        QCOMPARE(services->messages[1].text, msg::EmptyListPrint);
+        QVERIFY(services->questions.isEmpty());
+        QVERIFY(services->jobs.isEmpty());
+    }
+
+    void returnInFindFieldMovesToTrova() {
+        orbtest::ServicesGuard services;
+        TfrmProvaLista w(nullptr);
+        orbtest::activate(&w);
+        QVERIFY(w.txtTrova->hasFocus());
+        orbtest::pressKey(w.txtTrova, Qt::Key_Return);
+        QVERIFY(w.btnTrova->hasFocus());
+        QVERIFY(services->messages.isEmpty()); // moved, not clicked
+        QVERIFY(GlowOf(w.txtTrova));
+        QCOMPARE(GlowOf(w.txtTrova)->objectName(), QString("effTrova"));
+    }
+
+    void listFillsItselfWithItsFilter() {
+        orbtest::ServicesGuard services;
+        WriteArchive(services->file("Prova.pro"),
+                     {Card("zeta", "Roma", "Sì"), Card("Beta", "Milano", "No"), Card("alfa", "Como", "Sì"),
+                      Card("gamma", "Bari", " Sì")});
+        TfrmProvaLista w(nullptr);
+        orbtest::activate(&w);
+        // " Sì" is stored trimmed, so it is listed too.
+        QCOMPARE(w.lstRecords->lines(), QStringList({Line(RecordView(Record(TestLayout(), Card("alfa", "Como")))),
+                                                     Line(RecordView(Record(TestLayout(), Card("gamma", "Bari")))),
+                                                     Line(RecordView(Record(TestLayout(), Card("zeta", "Roma"))))}));
+        QVERIFY(w.txtTrova->hasFocus());
+        w.closeCommand();
+        QCOMPARE(w.lstRecords->count(), 0);
+
+        // An unreadable archive: an empty list and no message.
+        QDir(services->folder()).mkdir("Cartella.pro");
+        TfrmProvaLista broken(nullptr);
+        broken.path = services->file("Cartella.pro");
+        orbtest::activate(&broken);
+        QCOMPARE(broken.lstRecords->count(), 0);
+        QVERIFY(services->messages.isEmpty());
+    }
+
+    void lookupAppliesEveryEqualRecordThenCloses() {
+        orbtest::ServicesGuard services;
+        WriteArchive(services->file("Prova.pro"),
+                     {Card("Rossi", "Roma", "Sì"), Card("Bianchi", "Roma", "Sì"), Card("Rossi ", "Roma", "No"),
+                      Card("Rossi", "Roma ", "Sì")});
+        TfrmProvaLista w(nullptr);
+        orbtest::activate(&w);
+        QCOMPARE(w.lstRecords->count(), 3);
+        const int row = w.lstRecords->lines().indexOf(PadCut("Rossi", 12) + "| Roma");
+        QVERIFY(row >= 0);
+        const QRect at = w.lstRecords->visualRect(w.lstRecords->model()->index(row, 0));
+        QTest::mouseDClick(w.lstRecords->viewport(), Qt::LeftButton, {}, at.center());
+        QApplication::processEvents();
+        // Whatever their flag, all three equal records, in archive order.
+        QCOMPARE(w.written, (QList<QPair<QString, int>>{{"Rossi", 1}, {"Rossi", 3}, {"Rossi", 4}}));
+        QVERIFY(!w.isVisible());
+
+        // No line chosen: nothing written, the window closes.
+        TfrmProvaLista none(nullptr);
+        orbtest::activate(&none);
+        none.lstRecordsDblClick();
+        QVERIFY(none.written.isEmpty());
+        QVERIFY(!none.isVisible());
+        QVERIFY(services->messages.isEmpty());
+    }
+
+    void searchWindowFlow() {
+        orbtest::ServicesGuard services;
+        WriteArchive(services->file("Prova.pro"), {Card("Mario ROSSI", "Roma"), Card("Anna Verdi", "Como"), Card("")});
+        TfrmProvaRicerca w(nullptr);
+        orbtest::activate(&w);
+        QVERIFY(w.panAvvio->isVisible());
+        QVERIFY(!w.panContainer->isVisible());
+        QVERIFY(w.criterion(0)->hasFocus());
+        QVERIFY(w.lblConta->isHidden());
+        QCOMPARE(w.lblConta->text(), QString("0"));
+        QVERIFY(w.lblMemory->isHidden());
+
+        // Return moves along the criteria and from the last back to the first.
+        orbtest::pressKey(w.criterion(0), Qt::Key_Return);
+        QVERIFY(w.criterion(1)->hasFocus());
+        orbtest::pressKey(w.criterion(1), Qt::Key_Return);
+        orbtest::pressKey(w.criterion(2), Qt::Key_Return);
+        QVERIFY(w.criterion(0)->hasFocus());
+
+        orbtest::typeInto(w.criterion(0), "rossi");
+        // The wait notice shows as soon as the button goes down, before the search runs.
+        QTest::mousePress(w.btnCerca, Qt::LeftButton, {}, w.btnCerca->rect().center());
+        QVERIFY(w.lblAttendere->isVisible());
+        QCOMPARE(w.lblAttendere->text(), QString("Ricerca schede in corso. Attendere..."));
+        QVERIFY(w.panAvvio->isVisible());
+        QTest::mouseRelease(w.btnCerca, Qt::LeftButton, {}, w.btnCerca->rect().center());
+        QApplication::processEvents();
+
+        QVERIFY(!w.panAvvio->isVisible());
+        QVERIFY(w.panContainer->isVisible());
+        QVERIFY(w.txtTrova->hasFocus());
+        QCOMPARE(w.lblConta->text(), QString("1"));
+        QCOMPARE(w.lstRecords->lines(), QStringList({PadCut("Mario ROSSI", 12) + "| Roma"}));
+        QCOMPARE(w.lblTrovate->text(), QString("Il presente elenco contiene 1 schede."));
+
+        w.closeCommand();
+        QCOMPARE(w.lstRecords->count(), 0);
+        QVERIFY(w.lblAttendere->isHidden());
+    }
+
+    void searchFailureStaysOnCriteria() {
+        orbtest::ServicesGuard services;
+        TfrmProvaRicerca w(nullptr);
+        w.path = services->file("manca/Prova.pro"); // a folder that does not exist
+        orbtest::activate(&w);
+        w.btnCercaMouseDown();
+        w.btnCercaClick();
+        QCOMPARE(services->messages.size(), 1);
+        QCOMPARE(services->messages[0].kind, MsgKind::Plain);
+        QCOMPARE(services->messages[0].text, msg::AccessFailure);
+        QVERIFY(w.panAvvio->isVisible());
+        QVERIFY(!w.panContainer->isVisible());
+        QVERIFY(w.lblAttendere->isHidden());
+    }
+
+    void printoutPagesAndFooter() {
+        orbtest::ServicesGuard services;
+        ListWindowSpec spec = TfrmProvaLista::Spec();
+        spec.sorted = false;
+        spec.fillOnShow = false;
+        TfrmProvaLista w(nullptr, spec);
+        QStringList lines;
+        for (int i = 1; i <= 70; ++i)
+            lines << QString("Riga %1").arg(i);
+        w.lstRecords->setLines(lines);
+        w.totals = QStringList{"VALORE TOTALE: 12,50"};
+        w.btnStampaClick();
+
+        QCOMPARE(services->questions, QStringList{msg::PrintRiepilogo});
+        QCOMPARE(services->jobOrientations, QList<PageOrientation>{PageOrientation::Landscape});
+        QCOMPARE(services->jobs.size(), 1);
+        const RecordingCanvas &c = *services->jobs[0];
+        QVERIFY(c.ended());
+        QCOMPARE(c.pages(), 2);
+        const int pw = c.pageWidth(), ph = c.pageHeight();
+
+        QList<RecordingCanvas::Item> texts;
+        for (const RecordingCanvas::Item &i : c.items())
+            if (i.op == RecordingCanvas::Op::Text)
+                texts << i;
+        QCOMPARE(texts.size(), 1 + 70 + 1 + 1);
+        const RecordingCanvas::Item &title = texts.first();
+        QCOMPARE(title.text, QString("Elenco di prova"));
+        QCOMPARE(title.font.family, QString("Courier New"));
+        QCOMPARE(title.font.size, 14.0);
+        QVERIFY(title.font.bold && title.font.underline);
+        QCOMPARE(title.color, QColor(Qt::black));
+        const int l = int(title.rect.top());
+        QVERIFY(l > 100 && l < 400);
+        QCOMPARE(title.rect, QRectF(QPointF(200, l), QPointF(pw - 200, ph - 200)));
+
+        // Page 1 runs from 3l while there is room for three more lines; page 2 starts at 2l
+        // without a title.
+        int onFirst = 0;
+        for (int i = 1; i <= 70; ++i) {
+            const RecordingCanvas::Item &t = texts[i];
+            QCOMPARE(t.text, lines[i - 1]);
+            QCOMPARE(t.font.size, 10.0);
+            QVERIFY(!t.font.bold && !t.font.underline);
+            QCOMPARE(t.rect.left(), 200.0);
+            if (t.page == 0) {
+                ++onFirst;
+                QCOMPARE(int(t.rect.top()), (2 + i) * l);
+                QVERIFY(t.rect.top() < ph - 3 * l);
+            }
+        }
+        QVERIFY(onFirst < 70);
+        QVERIFY((3 + onFirst) * l >= ph - 3 * l); // the page was full
+        QCOMPARE(texts[onFirst + 1].page, 1);
+        QCOMPARE(int(texts[onFirst + 1].rect.top()), 2 * l);
+        const int lastY = int(texts[70].rect.top());
+
+        const RecordingCanvas::Item &total = texts[71];
+        QCOMPARE(total.text, QString("VALORE TOTALE: 12,50"));
+        QCOMPARE(int(total.rect.top()), lastY + 2 * l);
+        QVERIFY(total.font.bold && !total.font.underline);
+        QCOMPARE(total.font.size, 12.0);
+        const RecordingCanvas::Item &footer = texts[72];
+        QCOMPARE(footer.text, QString("Stampa eseguita in data 11/12/2026 alle ore 15:04:05"));
+        QCOMPARE(int(footer.rect.top()), lastY + 4 * l);
+        QVERIFY(footer.font.bold && footer.font.underline);
+        QCOMPARE(footer.page, 1);
+    }
+
+    void printoutCopiesAndRefusals() {
+        orbtest::ServicesGuard services;
+        ListWindowSpec spec = TfrmProvaLista::Spec();
+        spec.fillOnShow = false;
+        spec.orientation = PageOrientation::PrinterDefault;
+        spec.printQuestion = msg::PrintElenco;
+        TfrmProvaLista w(nullptr, spec);
+        w.lstRecords->setLines({"b", "a"});
+
+        services->inputs.push(QString("3"));
+        w.btnStampaClick();
+        QCOMPARE(services->printDialogProposals, QList<int>{3});
+        QCOMPARE(services->jobs.size(), 3); // one job per copy, each complete
+        for (const auto &job : services->jobs) {
+            QCOMPARE(job->texts(), QStringList({"Elenco di prova", "a", "b",
+                                                "Stampa eseguita in data 11/12/2026 alle ore 15:04:05"}));
+            QVERIFY(job->ended());
+        }
+        QCOMPARE(services->jobOrientations.first(), PageOrientation::PrinterDefault);
+        QCOMPARE(services->questions.first(), msg::PrintElenco);
+
+        services->clearRecords();
+        services->answers.push(false);
+        w.btnStampaClick();
+        QVERIFY(services->queries.isEmpty());
+        QVERIFY(services->jobs.isEmpty());
+
+        services->inputs.push(std::nullopt);
+        w.btnStampaClick();
+        services->printChoices.push(std::nullopt);
+        w.btnStampaClick();
+        QVERIFY(services->jobs.isEmpty());
+        QVERIFY(services->messages.isEmpty());
+    }
+
+    void printoutAsPdf() {
+        orbtest::ServicesGuard services;
+        QTemporaryDir pdf;
+        services->pdfFolder = pdf.path();
+        ListWindowSpec spec = TfrmProvaLista::Spec();
+        spec.fillOnShow = false;
+        TfrmProvaLista w(nullptr, spec);
+        w.lstRecords->setLines({"Dell Vostro   Cod. 123", "Acer Aspire   Cod. 456"});
+        w.btnStampaClick();
+        QCOMPARE(services->pdfFiles.size(), 1);
+        const QString text = orbtest::pdfText(services->pdfFiles[0]);
+        if (text.isEmpty())
+            QSKIP("pdftotext is not installed");
+        QVERIFY(text.contains("Elenco di prova"));
+        QVERIFY(text.indexOf("Acer Aspire   Cod. 456") < text.indexOf("Dell Vostro   Cod. 123"));
+        QVERIFY(text.contains("Stampa eseguita in data 11/12/2026 alle ore 15:04:05"));
+    }
+};
+
+QTEST_MAIN(TestListWindow)
+#include "tst_ListWindow.moc"

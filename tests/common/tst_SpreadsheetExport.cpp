@@ -1,0 +1,93 @@
+#include "TestSupport.h"
+#include "common/SpreadsheetExport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <stdexcept>
+
+using namespace orb;
+
+namespace {
+
+// The expected file, written out piece by piece.
+QByteArray Head(const QByteArray &sheet) {
+    return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+           "xmlns=\"http://www.w3.org/TR/REC-html40\">"
+           "<head>"
+           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+           "<!--[if gte mso 9]><xml>"
+           "<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
+           "<x:Name>" + sheet + "</x:Name>"
+           "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
+           "</x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
+           "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions>"
+           "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
+           "</xml><![endif]-->"
+           "</head><body><table x:str>";
+}
+const QByteArray Tail = "</table></body></html>";
+
+const QVector<ExportColumn> Columns{{"Descrizione", 300, false}, {"Importo", 120, true}};
+const QByteArray HeaderRow = "<tr><td style=\"text-align: left; font-weight: bold;\" width=300>Descrizione</td>"
+                             "<td style=\"text-align: left; font-weight: bold;\" width=120>Importo</td></tr>";
+
+} // namespace
+
+class TestSpreadsheetExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fileFormat() {
+        const QList<QStringList> rows{{"  Caffè & \"latte\" <b>ok</b>  ", " 1250,00"}, {"", "€ 3"}};
+        const QByteArray bytes = SpreadsheetBytes("Prova foglio", Columns, int(rows.size()),
+                                                  [&](int r, int c) { return rows[r][c]; });
+        const QByteArray expected = Head("Prova foglio") + HeaderRow +
+                                    "<tr><td style=\"text-align: left;\">Caff\xE8 &amp; &quot;latte&quot; "
+                                    "&lt;b&gt;ok&lt;/b&gt;</td><td style=\"text-align: right;\">1250,00</td></tr>"
+                                    "<tr><td style=\"text-align: left;\"></td>"
+                                    "<td style=\"text-align: right;\">\x80 3</td></tr>" +
+                                    Tail;
+        QCOMPARE(bytes, expected);
+        QVERIFY(!bytes.contains('\n') && !bytes.contains('\r'));
+    }
+
+    void noRecordsGivesTheHeaderOnly() {
+        const QByteArray bytes = SpreadsheetBytes("Vuoto", Columns, 0, [](int, int) { return QString("x"); });
+        QCOMPARE(bytes, Head("Vuoto") + HeaderRow + Tail);
+    }
+
+    void writeReplacesTheWholeFile() {
+        orbtest::ServicesGuard services;
+        const QString path = services->file("Prova.xls");
+        orbtest::writeFile(path, QByteArray(100000, 'x'));
+        WriteSpreadsheet(path, "Foglio", Columns, 1, [](int, int c) { return c == 0 ? QString("a") : QString("1"); });
+        QCOMPARE(orbtest::readFile(path),
+                 Head("Foglio") + HeaderRow +
+                     "<tr><td style=\"text-align: left;\">a</td><td style=\"text-align: right;\">1</td></tr>" + Tail);
+        QCOMPARE(QDir(services->folder()).entryList(QDir::Files), QStringList{"Prova.xls"});
+    }
+
+    void failedWriteLeavesThePreviousFile() {
+        orbtest::ServicesGuard services;
+        const QString path = services->file("Prova.xls");
+        orbtest::writeFile(path, "previous export");
+        // A failure half-way (here a cell that cannot be produced) discards what was written.
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 WriteSpreadsheet(path, "Foglio", Columns, 200000, [](int r, int) {
+                                     if (r == 150000)
+                                         throw std::runtime_error("read failure");
+                                     return QString(40, 'x');
+                                 }));
+        QCOMPARE(orbtest::readFile(path), QByteArray("previous export"));
+        QCOMPARE(QDir(services->folder()).entryList(QDir::Files), QStringList{"Prova.xls"});
+
+        QVERIFY_THROWS_EXCEPTION(ExportError, WriteSpreadsheet(services->file("manca/Prova.xls"), "Foglio", Columns, 0, {}));
+        QDir(services->folder()).mkdir("Cartella.xls");
+        QVERIFY_THROWS_EXCEPTION(ExportError, WriteSpreadsheet(services->file("Cartella.xls"), "Foglio", Columns, 0, {}));
+        QVERIFY(QFileInfo(services->file("Cartella.xls")).isDir());
+    }
+};
+
+QTEST_MAIN(TestSpreadsheetExport)
+#include "tst_SpreadsheetExport.moc"

@@ -1,0 +1,192 @@
+#include "ComputerCards.h"
+#include "pricelist/ExpComputer.h"
+#include "pricelist/Satellites.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orb;
+using orbtest::ComputerCard;
+
+namespace {
+
+void WriteTwoComputers() {
+    orbtest::WriteComputers({
+        ComputerCard({{"Tipologia", "Portatile"}, {"Codice", "DV-001"}, {"Marca", "Dell"}, {"Prezzo", "749,00"},
+                      {"Anno", "2024"}, {"OS", "Windows 11 Pro"}, {"Software", "Office <2021> & antivirus"},
+                      {"Processore", "Intel i5"}, {"RAM", "16 GB"}, {"Disco", "SSD 512 GB"}, {"USB", "3"},
+                      {"HDMI", "1"}, {"FireWire", "0"}, {"Thunderbolt", "0"},
+                      {"Note", "Prezzo \"scontato\" più IVA"}, {"Disponibile", "Sì"}}),
+        ComputerCard({{"Marca", "Acer"}, {"Modello", "Aspire 5"}, {"Prezzo", "0,00"}, {"Accessori", "Borsa"},
+                      {"Disponibile", "No"}}),
+    });
+}
+
+QString Shown(QTableView *grid, int row, int column) {
+    return grid->model()->index(row, column).data().toString();
+}
+
+} // namespace
+
+class TestExpComputer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void previewOfTheArchive() {
+        orbtest::ServicesGuard services;
+        WriteTwoComputers();
+        TfrmExpComputer w(nullptr);
+        orbtest::activate(&w);
+        QCOMPARE(w.windowTitle(), QString(" Esporta listino computer in Microsoft Excel"));
+        QTableView *grid = w.findChild<QTableView *>("grdRecords");
+        QVERIFY(grid);
+        QCOMPARE(grid->model()->columnCount(), 26);
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QString("N."));
+        QCOMPARE(grid->model()->headerData(12, Qt::Horizontal).toString(),
+                 QString("Lettori multimediali /Masterizzatori"));
+        QCOMPARE(grid->model()->headerData(20, Qt::Horizontal, Qt::UserRole).toString(), QString("colPorteUno"));
+        QCOMPARE(grid->horizontalHeader()->sectionSize(0), 60);
+        QCOMPARE(grid->horizontalHeader()->sectionSize(24), 350);
+        QCOMPARE(grid->verticalHeader()->defaultSectionSize(), 21);
+        QVERIFY(grid->alternatingRowColors());
+
+        QCOMPARE(Shown(grid, 0, 0), QString("1"));
+        QCOMPARE(Shown(grid, 1, 0), QString("2"));
+        QCOMPARE(Shown(grid, 0, 3), QString("Dell "));      // brand, a blank, no model
+        QCOMPARE(Shown(grid, 1, 3), QString("Acer Aspire 5"));
+        QCOMPARE(Shown(grid, 1, 20), QString("USB:   HDMI:   FireWire:   Thunderbolt: "));
+        QCOMPARE(Shown(grid, 0, 23), QString("Monitor:   Tastiera:   Mouse: "));
+        QCOMPARE(Shown(grid, 0, 25), QString("Sì"));
+        QCOMPARE(w.findChild<QLabel *>("panInfo")->text(), QString("Esportazione archivio in Microsoft Excel."));
+    }
+
+    void exportWritesTheFileAndOffersToOpenIt() {
+        orbtest::ServicesGuard services;
+        WriteTwoComputers();
+        TfrmExpComputer w(nullptr);
+        orbtest::activate(&w);
+        QTest::mouseClick(w.cmdEsporta, Qt::LeftButton);
+
+        const QString path = services->file("Computer.xls");
+        QCOMPARE(orbtest::readFile(path), orbtest::readFile(orbtest::fixture("computer-export.xls")));
+        QCOMPARE(services->questions,
+                 QStringList({"L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "
+                              "schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?",
+                              "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il "
+                              "file di Excel?"}));
+        QCOMPARE(services->shellOpens, QStringList{"\"" + path + "\""});
+        QVERIFY(services->messages.isEmpty());
+
+        // Cards saved after the window opened are not in the next export; No opens nothing.
+        orbtest::WriteComputers({ComputerCard({{"Marca", "Nuovo"}})});
+        services->clearRecords();
+        services->answers.push(true);
+        services->answers.push(false);
+        w.cmdEsportaClick();
+        QCOMPARE(orbtest::readFile(path), orbtest::readFile(orbtest::fixture("computer-export.xls")));
+        QVERIFY(services->shellOpens.isEmpty());
+
+        services->clearRecords();
+        QFile::remove(path);
+        services->answers.push(false);
+        w.cmdEsportaClick();
+        QCOMPARE(services->questions.size(), 1);
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void emptyPriceList() {
+        orbtest::ServicesGuard services;
+        TfrmExpComputer w(nullptr);
+        orbtest::activate(&w);
+        QTableView *grid = w.findChild<QTableView *>("grdRecords");
+        QCOMPARE(grid->model()->rowCount(), 10); // the designed empty rows
+        QCOMPARE(Shown(grid, 0, 0), QString());
+        w.cmdEsportaClick();
+
+        const QByteArray full = orbtest::readFile(orbtest::fixture("computer-export.xls"));
+        const QByteArray headerOnly = full.left(full.indexOf("</tr>") + 5) + "</table></body></html>";
+        QCOMPARE(orbtest::readFile(services->file("Computer.xls")), headerOnly);
+        QCOMPARE(services->questions.size(), 2);
+    }
+
+    void exportFailure() {
+        orbtest::ServicesGuard services;
+        WriteTwoComputers();
+        QDir(services->folder()).mkdir("Computer.xls");
+        TfrmExpComputer w(nullptr);
+        orbtest::activate(&w);
+        w.cmdEsportaClick();
+        QCOMPARE(services->messages.size(), 1);
+        QCOMPARE(services->messages[0].kind, MsgKind::Plain);
+        QCOMPARE(services->messages[0].text, QString("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                                     "Accertarsi che il file di Excel non sia già aperto."));
+        QCOMPARE(services->questions.size(), 1);
+        QVERIFY(services->shellOpens.isEmpty());
+    }
+
+    void hoverHints() {
+        orbtest::ServicesGuard services;
+        TfrmExpComputer w(nullptr);
+        orbtest::activate(&w);
+        auto *panInfo = w.findChild<QLabel *>("panInfo");
+        auto moveTo = [&](QWidget *target) {
+            QTest::mouseMove(w.windowHandle(), target->mapTo(&w, QPoint(8, 8)));
+            QApplication::processEvents();
+            return panInfo->text();
+        };
+        QCOMPARE(moveTo(w.cmdEsporta), QString("Esporta l'archivio in formato Microsoft Excel."));
+        QCOMPARE(moveTo(w.cmdGuida), QString("Visualizza la pagina della guida sensibile al contesto."));
+        QCOMPARE(moveTo(w.cmdEsci), QString("Esci da questo ambiente di lavoro."));
+        QCOMPARE(moveTo(w.grdRecords->viewport()), QString());
+        moveTo(w.cmdEsci);
+        QCOMPARE(moveTo(w.findChild<QWidget *>("shpTitolo")), QString());
+    }
+
+    void closesFromItsExitPicture() {
+        orbtest::ServicesGuard services;
+        bool visibleBeforeExit = false;
+        services->modalScripts["TfrmExpComputer"] = [&](QDialog *d) {
+            auto *w = static_cast<TfrmExpComputer *>(d);
+            visibleBeforeExit = w->isVisible();
+            QTest::mouseClick(w->cmdEsci, Qt::LeftButton);
+            QVERIFY(!w->isVisible());
+        };
+        ShowExpComputer(nullptr);
+        QVERIFY(visibleBeforeExit);
+        QCOMPARE(services->modalShown, QStringList{"TfrmExpComputer"});
+    }
+
+    void openedByASpreadsheetProgram() {
+        const QString soffice = QStandardPaths::findExecutable("soffice");
+        if (soffice.isEmpty())
+            QSKIP("no spreadsheet program installed");
+        orbtest::ServicesGuard services;
+        WriteTwoComputers();
+        TfrmExpComputer w(nullptr);
+        orbtest::activate(&w);
+        w.cmdEsportaClick();
+        QTemporaryDir out, profile;
+        QProcess p;
+        p.start(soffice, {"-env:UserInstallation=file://" + profile.path(), "--headless", "--infilter=HTML (StarCalc)", "--convert-to",
+                          "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir", out.path(),
+                          services->file("Computer.xls")});
+        QVERIFY(p.waitForFinished(120000));
+        const QString csv = QString::fromUtf8(orbtest::readFile(out.path() + "/Computer.csv"));
+        QVERIFY2(csv.contains("Tipologia computer"), qPrintable(csv));
+        QVERIFY(csv.contains("Office <2021> & antivirus"));
+        QVERIFY(csv.contains("più IVA"));
+        QVERIFY(csv.contains("Acer Aspire 5"));
+        QCOMPARE(csv.trimmed().split('\n').size(), 3);
+    }
+};
+
+QTEST_MAIN(TestExpComputer)
+#include "tst_ExpComputer.moc"
