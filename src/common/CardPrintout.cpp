@@ -12,15 +12,6 @@ namespace {
 
 const QString kQuestion = QStringLiteral("Si vuole stampare la presente scheda?");
 
-FontSpec courier(double size, bool bold, bool underline) {
-    FontSpec f;
-    f.family = QStringLiteral("Courier New");
-    f.size = size;
-    f.bold = bold;
-    f.underline = underline;
-    return f;
-}
-
 } // namespace
 
 int RoundHalfEven(double x) {
@@ -35,7 +26,7 @@ int RoundHalfEven(double x) {
 
 void PaintCard(Canvas &canvas, const QString &title, const QList<CardRow> &rows) {
     canvas.setFillColor(Qt::black);
-    canvas.setFont(courier(14, true, true));
+    canvas.setFont(CourierNew(14, true, true));
     const int m = RoundHalfEven(canvas.textHeight(QStringLiteral("X")));
     const int l = RoundHalfEven(canvas.textHeight(QStringLiteral("Y")));
     const double right = canvas.pageWidth() - m;
@@ -46,8 +37,8 @@ void PaintCard(Canvas &canvas, const QString &title, const QList<CardRow> &rows)
     canvas.drawText(box(m, y), title, TextAlign::Leading, true);
 
     y += 2 * l;
-    const FontSpec normal = courier(12, false, false);
-    const FontSpec bold = courier(12, true, false);
+    const FontSpec normal = CourierNew(12, false, false);
+    const FontSpec bold = CourierNew(12, true, false);
     for (const CardRow &row : rows) {
         canvas.setFont(normal);
         canvas.drawText(box(m, y), row.label, TextAlign::Leading, false);
@@ -57,7 +48,7 @@ void PaintCard(Canvas &canvas, const QString &title, const QList<CardRow> &rows)
     }
     canvas.setFont(normal);
 
-    canvas.setFont(courier(12, true, true));
+    canvas.setFont(CourierNew(12, true, true));
     canvas.drawText(box(m, y), PrintedOnText(), TextAlign::Leading, false);
     canvas.endDocument();
 }

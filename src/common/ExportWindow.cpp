@@ -137,12 +137,9 @@ ExportWindow::ExportWindow(QWidget *owner, const ExportWindowSpec &spec)
     grdRecords = grid;
 
     Shape *band = b.shape(QStringLiteral("shpComandi"), QRect(0, 512, W, 52), QColor(0xD5, 0xE0, 0xF0));
-    cmdEsporta = b.picture(QStringLiteral("cmdEsporta"), QRect(W - 492, 522, 148, 32),
-                           CommandButtonArt(IconKind::Export, QStringLiteral("Esporta")));
-    cmdGuida = b.picture(QStringLiteral("cmdGuida"), QRect(W - 330, 522, 148, 32),
-                         CommandButtonArt(IconKind::Help, QStringLiteral("Guida")));
-    cmdEsci = b.picture(QStringLiteral("cmdEsci"), QRect(W - 168, 522, 148, 32),
-                        CommandButtonArt(IconKind::Exit, QStringLiteral("Esci")));
+    cmdEsporta = b.command(QStringLiteral("cmdEsporta"), QRect(W - 492, 522, 148, 32), IconKind::Export, QStringLiteral("Esporta"));
+    cmdGuida = b.command(QStringLiteral("cmdGuida"), QRect(W - 330, 522, 148, 32), IconKind::Help, QStringLiteral("Guida"));
+    cmdEsci = b.command(QStringLiteral("cmdEsci"), QRect(W - 168, 522, 148, 32), IconKind::Exit, QStringLiteral("Esci"));
 
     panInfo = b.label(QStringLiteral("panInfo"), QRect(0, 564, W, 36), msg::ExportIdle, Tahoma(12), Qt::white);
     panInfo->setAutoFillBackground(true);

@@ -99,14 +99,7 @@ bool isNamedControl(const QWidget *w) {
 
 // ---------------------------------------------------------------- fonts, guard, handlers
 
-QFont ScreenFont(const FontSpec &spec) {
-    QFont f(spec.family);
-    f.setPointSizeF(spec.size * 0.75);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
-    return f;
-}
+QFont ScreenFont(const FontSpec &spec) { return qfontFor(spec, 96); }
 
 FontSpec Verdana(double size, bool bold) {
     FontSpec f;
@@ -163,6 +156,20 @@ void Picture::setArtwork(Artwork art) {
     update();
 }
 
+void Picture::setStates(std::function<Artwork(ArtState)> art) {
+    m_states = std::move(art);
+    showState(ArtState::Normal);
+}
+
+void Picture::showState(ArtState state) {
+    if (m_states)
+        setArtwork(m_states(state));
+}
+
+void Picture::enterEvent(QEnterEvent *) { showState(m_down ? ArtState::Pressed : ArtState::Hover); }
+
+void Picture::leaveEvent(QEvent *) { showState(ArtState::Normal); }
+
 void Picture::paintEvent(QPaintEvent *) {
     if (!m_art)
         return;
@@ -177,6 +184,7 @@ void Picture::mousePressEvent(QMouseEvent *e) {
         return;
     }
     m_down = true;
+    showState(ArtState::Pressed);
     emit pressed();
 }
 
@@ -186,6 +194,7 @@ void Picture::mouseReleaseEvent(QMouseEvent *e) {
         return;
     }
     m_down = false;
+    showState(underMouse() ? ArtState::Hover : ArtState::Normal);
     emit released();
     if (rect().contains(e->position().toPoint()))
         emit clicked();
@@ -319,6 +328,12 @@ QPushButton *FormBuilder::button(const QString &name, QRect r, const QString &ca
 
 Picture *FormBuilder::picture(const QString &name, QRect r, Artwork art, bool clickable) {
     return place(new Picture(m_c, std::move(art), clickable), name, r);
+}
+
+Picture *FormBuilder::command(const QString &name, QRect r, IconKind icon, const QString &caption) {
+    Picture *pic = picture(name, r, {});
+    pic->setStates([icon, caption](ArtState s) { return CommandButtonArt(icon, caption, s); });
+    return pic;
 }
 
 QWidget *FormBuilder::panel(const QString &name, QRect r, QColor fill) {

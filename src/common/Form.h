@@ -3,6 +3,7 @@
 // layout gives, with its design text, font and colour; objectName = the control's name.
 
 #include "common/Controls.h"
+#include "platform/Artwork.h"
 #include "platform/Canvas.h"
 #include "platform/Services.h"
 
@@ -64,6 +65,8 @@ class Picture : public QWidget {
 public:
     Picture(QWidget *parent, Artwork art, bool clickable);
     void setArtwork(Artwork art);
+    // A command picture that lights up under the pointer and darkens while held down.
+    void setStates(std::function<Artwork(ArtState)> art);
     bool isClickable() const { return m_clickable; }
 signals:
     void clicked();
@@ -73,8 +76,12 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
+    void enterEvent(QEnterEvent *) override;
+    void leaveEvent(QEvent *) override;
 private:
+    void showState(ArtState state);
     Artwork m_art;
+    std::function<Artwork(ArtState)> m_states;
     bool m_clickable;
     bool m_down = false;
 };
@@ -137,6 +144,8 @@ public:
     QPushButton *button(const QString &name, QRect r, const QString &caption,
                         const FontSpec &font = Verdana());
     Picture *picture(const QString &name, QRect r, Artwork art, bool clickable = true);
+    // A blue command button picture (148 x 32) with its icon and caption, lit under the pointer.
+    Picture *command(const QString &name, QRect r, IconKind icon, const QString &caption);
     // A plain container; filled with `fill` when it is valid.
     QWidget *panel(const QString &name, QRect r, QColor fill = QColor());
     CentredPanel *centredPanel(const QString &name, QSize size);

@@ -67,15 +67,6 @@ public:
     }
 };
 
-FontSpec PrintFont(double size, bool bold, bool underline) {
-    FontSpec f;
-    f.family = QStringLiteral("Courier New");
-    f.size = size;
-    f.bold = bold;
-    f.underline = underline;
-    return f;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- records and routines
@@ -93,7 +84,7 @@ QString RecordView::text(const QString &name) const {
 
 Record RecordView::record() const { return Record(*m_layout, QByteArray(m_data, m_layout->size())); }
 
-FontSpec ListLineFont() { return PrintFont(11, false, false); }
+FontSpec ListLineFont() { return CourierNew(11, false, false); }
 
 void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept, const LineFormat &line,
                QStringList &out) {
@@ -157,11 +148,11 @@ void PrintListDocument(Canvas &canvas, const QString &title, const QStringList &
     auto at = [&](int y) { return QRectF(QPointF(200, y), QPointF(pw - 200, ph - 200)); };
 
     canvas.setFillColor(Qt::black);
-    canvas.setFont(PrintFont(14, true, true));
+    canvas.setFont(CourierNew(14, true, true));
     const int l = qRound(canvas.textHeight(QStringLiteral("X")));
     canvas.drawText(at(l), title);
 
-    canvas.setFont(PrintFont(10, false, false));
+    canvas.setFont(CourierNew(10, false, false));
     int y = 3 * l;
     for (const QString &line : lines) {
         if (y >= ph - 3 * l) {
@@ -171,12 +162,12 @@ void PrintListDocument(Canvas &canvas, const QString &title, const QStringList &
         canvas.drawText(at(y), line);
         y += l;
     }
-    canvas.setFont(PrintFont(12, true, false));
+    canvas.setFont(CourierNew(12, true, false));
     for (const QString &total : totals) {
         canvas.drawText(at(y + l), total);
         y += 2 * l;
     }
-    canvas.setFont(PrintFont(12, true, true));
+    canvas.setFont(CourierNew(12, true, true));
     canvas.drawText(at(y + l), PrintedOnText());
     canvas.endDocument();
 }

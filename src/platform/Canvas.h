@@ -23,6 +23,16 @@ struct FontSpec {
     bool operator==(const FontSpec &o) const = default;
 };
 
+// The fixed-pitch font of the printouts.
+inline FontSpec CourierNew(double size, bool bold = false, bool underline = false) {
+    FontSpec f;
+    f.family = QStringLiteral("Courier New");
+    f.size = size;
+    f.bold = bold;
+    f.underline = underline;
+    return f;
+}
+
 enum class TextAlign { Leading, Center, Trailing };
 
 class Canvas {

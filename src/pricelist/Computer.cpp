@@ -152,31 +152,6 @@ const QString kWebNeedsModel = QStringLiteral(
     "computer.");
 
 // A command picture that lights up under the pointer and darkens while held down.
-class PictureStates : public QObject {
-public:
-    PictureStates(Picture *picture, std::function<ArtFn(ArtState)> art)
-        : QObject(picture), m_picture(picture), m_art(std::move(art)) {
-        picture->setArtwork(m_art(ArtState::Normal));
-        picture->installEventFilter(this);
-    }
-protected:
-    bool eventFilter(QObject *, QEvent *e) override {
-        switch (e->type()) {
-        case QEvent::Enter: m_picture->setArtwork(m_art(ArtState::Hover)); break;
-        case QEvent::Leave: m_picture->setArtwork(m_art(ArtState::Normal)); break;
-        case QEvent::MouseButtonPress: m_picture->setArtwork(m_art(ArtState::Pressed)); break;
-        case QEvent::MouseButtonRelease:
-            m_picture->setArtwork(m_art(m_picture->underMouse() ? ArtState::Hover : ArtState::Normal));
-            break;
-        default: break;
-        }
-        return false;
-    }
-private:
-    Picture *m_picture;
-    std::function<ArtFn(ArtState)> m_art;
-};
-
 Shape *frame(FormBuilder &b, const QString &name, QRect r) {
     return b.gradient(name, r, kFrameTop, kFrameBottom, kFrameBorder);
 }
@@ -317,10 +292,7 @@ void TfrmComputer::buildCommands(QWidget *panel) {
     const int x = (kRightWidth - 148) / 2;
     int y = 12;
     for (const Command &cmd : kCommands) {
-        Picture *pic = c.picture(QLatin1String(cmd.name), QRect(x, y, 148, 32), {});
-        const QString caption = QString::fromUtf8(cmd.caption);
-        const IconKind icon = cmd.icon;
-        new PictureStates(pic, [icon, caption](ArtState s) { return CommandButtonArt(icon, caption, s); });
+        Picture *pic = c.command(QLatin1String(cmd.name), QRect(x, y, 148, 32), cmd.icon, QString::fromUtf8(cmd.caption));
         OnClick(pic, [this, click = cmd.click] { (this->*click)(); });
         y += 38;
     }
@@ -353,7 +325,7 @@ void TfrmComputer::buildStatusBar(QWidget *panel) {
         }
         Picture *pic = n.picture(QLatin1String(cmd.name), QRect(x, navY, side, side), {});
         const NavArrow arrow = cmd.arrow;
-        new PictureStates(pic, [arrow](ArtState s) { return NavArrowArt(arrow, s); });
+        pic->setStates([arrow](ArtState s) { return NavArrowArt(arrow, s); });
         OnClick(pic, [this, click = cmd.click] { (this->*click)(); });
         x += side + 6;
     }

@@ -65,9 +65,12 @@ TfrmAvvio::TfrmAvvio() : MainWindow(QStringLiteral("frmAvvio"), QStringLiteral("
     b.shape(QStringLiteral("shpSfondo"), {4, 4, 986, 684}, Qt::white);
 
     for (const Tile &t : kTiles) {
-        Picture *tile = b.picture(QLatin1String(t.picture), t.pictureRect, TileArt(t.kind));
-        Picture *caption = b.picture(QLatin1String(t.caption), QRect(t.captionAt, QSize(180, 36)),
-                                     CaptionBarArt(QLatin1String(t.text)));
+        Picture *tile = b.picture(QLatin1String(t.picture), t.pictureRect, {});
+        const TileKind kind = t.kind;
+        tile->setStates([kind](ArtState s) { return TileArt(kind, s); });
+        Picture *caption = b.picture(QLatin1String(t.caption), QRect(t.captionAt, QSize(180, 36)), {});
+        const QString text = QLatin1String(t.text);
+        caption->setStates([text](ArtState s) { return CaptionBarArt(text, s); });
         const auto command = t.command;
         OnClick(tile, [this, command] { (this->*command)(); });
         OnClick(caption, [this, command] { (this->*command)(); });

@@ -33,8 +33,7 @@ PlaceholderWindow::PlaceholderWindow(const QString &reference, const QString &ca
                                             "in una prossima versione del programma."),
                              Verdana(16), kNavy, Qt::AlignHCenter | Qt::AlignTop);
     notice->setWordWrap(true);
-    cmdEsci = b.picture(QStringLiteral("cmdEsci"), {266, 250, 148, 32}, CommandButtonArt(IconKind::Exit,
-                                                                                       QStringLiteral("Esci")));
+    cmdEsci = b.command(QStringLiteral("cmdEsci"), {266, 250, 148, 32}, IconKind::Exit, QStringLiteral("Esci"));
     OnClick(cmdEsci, [this] { closeCommand(); });
 }
 
