@@ -443,6 +443,52 @@ private slots:
                          "Accertarsi che la propria connessione a Internet funzioni correttamente."));
     }
 
+    // The commands that open a secondary window open the right one over the editor.
+    void commandsOpenTheirWindows_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("trova") << "cmdTrova" << "TfrmTrovaComputer";
+        QTest::newRow("esporta") << "cmdEsporta" << "TfrmExpComputer";
+        QTest::newRow("disponibili") << "cmdDisponibili" << "TfrmDisponibili";
+        QTest::newRow("da ordinare") << "cmdIndisponibili" << "TfrmDaOrdinare";
+        QTest::newRow("guida") << "cmdGuida" << "TfrmGuida";
+        QTest::newRow("allega") << "cmdAllega" << "TfrmAllegaCartella";
+    }
+    void commandsOpenTheirWindows() {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        Env e;
+        QString tag, title;
+        auto look = [&](QDialog *d) {
+            tag = ControlText(d, "lblMemory");
+            title = ControlText(d, "lblTitolo");
+        };
+        e.s->modalScripts.insert(window, look);
+        e.click(command);
+        QCOMPARE(e.s->modalShown, QStringList{window});
+        if (command == "cmdTrova" || command == "cmdAllega")
+            QCOMPARE(tag, QString("computer"));
+        if (command == "cmdGuida")
+            QCOMPARE(title, ComputerHelpTopic().title);
+    }
+
+    // Attachments chosen in the dialog come back into the card and are saved with it.
+    void attachmentsReachTheCard() {
+        Env e;
+        SetControlText(&e.w, "lblDesc01", "  Foto  ");
+        const QString file = e.s->file("garanzia.pdf");
+        orbtest::writeFile(file, "%PDF");
+        e.s->files.push(file);
+        e.s->modalScripts.insert("TfrmAllegaCartella", [](QDialog *d) {
+            QCOMPARE(ControlText(d, "txtDesc01"), QString("Foto"));
+            orbtest::clickWidget(control(d, "btnSfoglia01"));
+            orbtest::clickWidget(control(d, "btnApplica"));
+        });
+        e.click("cmdAllega");
+        QCOMPARE(e.text("lblFile01"), file);
+        QCOMPARE(e.text("lblDesc01"), QString("Foto"));
+    }
+
     void cardPrintout() {
         Env e;
         SetControlText(&e.w, "txtMarca", " Lenovo ");

@@ -167,6 +167,29 @@ private slots:
         QCOMPARE(visibleWindows(), QStringList{"frmAvvio"});
     }
 
+    // The three icons open their windows over the launcher, which stays the window shown.
+    void iconsOpenTheirWindows_data() {
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("info") << "imgInfo" << "TfrmInfo";
+        QTest::newRow("help") << "imgGuida" << "TfrmGuida";
+        QTest::newRow("copyright") << "imgCopyright" << "TfrmSplash";
+    }
+    void iconsOpenTheirWindows() {
+        QFETCH(QString, icon);
+        QFETCH(QString, window);
+        orbtest::ServicesGuard s;
+        Program p;
+        QString title;
+        s->modalScripts.insert(QStringLiteral("TfrmGuida"),
+                               [&](QDialog *d) { title = ControlText(d, QStringLiteral("lblTitolo")); });
+        orbtest::clickWidget(launcherControl(icon));
+        QCOMPARE(s->modalShown, QStringList{window});
+        if (window == QLatin1String("TfrmGuida"))
+            QCOMPARE(title, LauncherHelpTopic().title);
+        QCOMPARE(visibleWindows(), QStringList{"frmAvvio"});
+    }
+
     void everyPictureFitsThePanel() {
         orbtest::ServicesGuard s;
         Program p;
