@@ -8,24 +8,20 @@
 namespace orb {
 
 QString ComputerListLine(const RecordView &r) {
-    static const RecordLayout &l = ComputerLayout();
-    static const int marca = l.index(QStringLiteral("Marca")), modello = l.index(QStringLiteral("Modello")),
-                     codice = l.index(QStringLiteral("Codice")), processore = l.index(QStringLiteral("Processore")),
-                     ram = l.index(QStringLiteral("RAM")), disco = l.index(QStringLiteral("Disco")),
-                     prezzo = l.index(QStringLiteral("Prezzo"));
+    using namespace ComputerField;
     QString line;
     line.reserve(200);
-    line += PadCut(r.text(marca) + QLatin1Char(' ') + r.text(modello), 30);
+    line += PadCut(r.text(Marca) + QLatin1Char(' ') + r.text(Modello), 30);
     line += QLatin1String("  Cod. ");
-    line += PadCut(r.text(codice), 30);
+    line += PadCut(r.text(Codice), 30);
     line += QLatin1String("  CPU: ");
-    line += PadCut(r.text(processore), 22);
+    line += PadCut(r.text(Processore), 22);
     line += QLatin1String("  RAM: ");
-    line += PadCut(r.text(ram), 22);
+    line += PadCut(r.text(RAM), 22);
     line += QLatin1String("  HD: ");
-    line += PadCut(r.text(disco), 21);
+    line += PadCut(r.text(Disco), 21);
     line += QStringLiteral("  Prezzo: \u20AC ");
-    line += r.text(prezzo);
+    line += r.text(Prezzo);
     return line;
 }
 

@@ -12,6 +12,16 @@ inline constexpr int kComputerRecordSize = 3954;
 
 const RecordLayout &ComputerLayout();
 
+// Field indices of ComputerLayout(), in record order.
+namespace ComputerField {
+enum : int {
+    Tipologia, Codice, Prezzo, Marca, Modello, Anno, OS, Software, Processore, RAM, Disco, Madre, Lettori,
+    Audio, Video, Rete, Modem, Alimentatore, Memoria, Schede, USB, HDMI, FireWire, Thunderbolt, Porte,
+    Accessori, Monitor, Tastiera, Mouse, Note, Disponibile, File01, File02, File03, Desc01, Desc02, Desc03,
+    Count
+};
+} // namespace ComputerField
+
 // The new-card reset of the price-list editor.
 void ClearComputer(QWidget *window);
 // Puts a computer record into the editor's controls (the caller sets lblPosizione).

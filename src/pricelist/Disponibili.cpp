@@ -16,7 +16,7 @@ ComputerAvailabilityList::ComputerAvailabilityList(QWidget *owner, const QString
                      s.printTitle = printTitle;
                      return s;
                  }()),
-      m_flag(flag), m_flagField(ComputerLayout().index(QStringLiteral("Disponibile"))) {}
+      m_flag(flag) {}
 
 QString ComputerAvailabilityList::archivePath() const { return programFile(QLatin1String(kComputerFile)); }
 
@@ -24,7 +24,7 @@ const RecordLayout &ComputerAvailabilityList::layout() const { return ComputerLa
 
 QString ComputerAvailabilityList::listLine(const RecordView &record) const { return ComputerListLine(record); }
 
-bool ComputerAvailabilityList::listed(const RecordView &record) const { return record.text(m_flagField) == m_flag; }
+bool ComputerAvailabilityList::listed(const RecordView &record) const { return record.text(ComputerField::Disponibile) == m_flag; }
 
 // Whatever its flag: the chosen line is looked up among all the computers.
 void ComputerAvailabilityList::writeBack(const RecordView &record, int number) { LoadChosenComputer(record, number); }

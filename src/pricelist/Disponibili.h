@@ -19,7 +19,6 @@ protected:
     void writeBack(const RecordView &record, int number) override;
 private:
     QString m_flag;
-    int m_flagField;
 };
 
 class TfrmDisponibili : public ComputerAvailabilityList {

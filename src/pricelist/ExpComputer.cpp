@@ -48,32 +48,6 @@ ExportWindowSpec Spec() {
     return s;
 }
 
-// Field indices in the order the cells use them.
-struct Fields {
-    int tipologia, codice, marca, modello, prezzo, anno, os, software, processore, ram, disco, madre, lettori,
-        audio, video, rete, modem, alimentatore, memoria, schede, usb, hdmi, firewire, thunderbolt, porte,
-        accessori, monitor, tastiera, mouse, note, disponibile;
-};
-
-const Fields &FieldIndex() {
-    static const Fields f = [] {
-        const RecordLayout &l = ComputerLayout();
-        auto i = [&](const char *name) {
-            const int index = l.index(QLatin1String(name));
-            Q_ASSERT(index >= 0);
-            return index;
-        };
-        return Fields{i("Tipologia"), i("Codice"),   i("Marca"),        i("Modello"),  i("Prezzo"),
-                      i("Anno"),      i("OS"),       i("Software"),     i("Processore"), i("RAM"),
-                      i("Disco"),     i("Madre"),    i("Lettori"),      i("Audio"),    i("Video"),
-                      i("Rete"),      i("Modem"),    i("Alimentatore"), i("Memoria"),  i("Schede"),
-                      i("USB"),       i("HDMI"),     i("FireWire"),     i("Thunderbolt"), i("Porte"),
-                      i("Accessori"), i("Monitor"),  i("Tastiera"),     i("Mouse"),    i("Note"),
-                      i("Disponibile")};
-    }();
-    return f;
-}
-
 } // namespace
 
 TfrmExpComputer::TfrmExpComputer(QWidget *owner) : ExportWindow(owner, Spec()) {}
@@ -83,36 +57,36 @@ QString TfrmExpComputer::archivePath() const { return programFile(QLatin1String(
 const RecordLayout &TfrmExpComputer::layout() const { return ComputerLayout(); }
 
 QStringList TfrmExpComputer::previewCells(const RecordView &r) const {
-    const Fields &f = FieldIndex();
+    using namespace ComputerField;
     return {
-        r.text(f.tipologia),
-        r.text(f.codice),
-        r.text(f.marca) + QLatin1Char(' ') + r.text(f.modello),
-        r.text(f.prezzo),
-        r.text(f.anno),
-        r.text(f.os),
-        r.text(f.software),
-        r.text(f.processore),
-        r.text(f.ram),
-        r.text(f.disco),
-        r.text(f.madre),
-        r.text(f.lettori),
-        r.text(f.audio),
-        r.text(f.video),
-        r.text(f.rete),
-        r.text(f.modem),
-        r.text(f.alimentatore),
-        r.text(f.memoria),
-        r.text(f.schede),
-        QStringLiteral("USB: ") + r.text(f.usb) + QStringLiteral("  HDMI: ") + r.text(f.hdmi) +
-            QStringLiteral("  FireWire: ") + r.text(f.firewire) + QStringLiteral("  Thunderbolt: ") +
-            r.text(f.thunderbolt),
-        r.text(f.porte),
-        r.text(f.accessori),
-        QStringLiteral("Monitor: ") + r.text(f.monitor) + QStringLiteral("  Tastiera: ") + r.text(f.tastiera) +
-            QStringLiteral("  Mouse: ") + r.text(f.mouse),
-        r.text(f.note),
-        r.text(f.disponibile),
+        r.text(Tipologia),
+        r.text(Codice),
+        r.text(Marca) + QLatin1Char(' ') + r.text(Modello),
+        r.text(Prezzo),
+        r.text(Anno),
+        r.text(OS),
+        r.text(Software),
+        r.text(Processore),
+        r.text(RAM),
+        r.text(Disco),
+        r.text(Madre),
+        r.text(Lettori),
+        r.text(Audio),
+        r.text(Video),
+        r.text(Rete),
+        r.text(Modem),
+        r.text(Alimentatore),
+        r.text(Memoria),
+        r.text(Schede),
+        QStringLiteral("USB: ") + r.text(USB) + QStringLiteral("  HDMI: ") + r.text(HDMI) +
+            QStringLiteral("  FireWire: ") + r.text(FireWire) + QStringLiteral("  Thunderbolt: ") +
+            r.text(Thunderbolt),
+        r.text(Porte),
+        r.text(Accessori),
+        QStringLiteral("Monitor: ") + r.text(Monitor) + QStringLiteral("  Tastiera: ") + r.text(Tastiera) +
+            QStringLiteral("  Mouse: ") + r.text(Mouse),
+        r.text(Note),
+        r.text(Disponibile),
     };
 }
 

@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace orb;
@@ -183,15 +181,11 @@ private slots:
         const QByteArray before = "[S]\r\nk=old\r\nother=1\r\n";
         writeFile(file, before);
 
-        rlimit old{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
-        rlimit small = old;
-        small.rlim_cur = 64;
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-        const QString error = writeError(IniFile(file), QString(4000, u'n'));
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, previousHandler);
+        QString error;
+        {
+            orbtest::FileSizeLimit small(64);
+            error = writeError(IniFile(file), QString(4000, u'n'));
+        }
 
         QCOMPARE(error, QStringLiteral("Unable to write to ") + file);
         QCOMPARE(readFile(file), before);

@@ -137,6 +137,17 @@ private slots:
             QCOMPARE(l.offset(i), kSlots[i].offset);
             QCOMPARE(l.field(i).control, controlOf(kSlots[i].field));
         }
+        // The named indices point at the fields they name.
+        QCOMPARE(int(ComputerField::Count), l.fieldCount());
+        const QList<QPair<int, QString>> named{
+            {ComputerField::Tipologia, "Tipologia"}, {ComputerField::Prezzo, "Prezzo"},
+            {ComputerField::Marca, "Marca"},         {ComputerField::Disco, "Disco"},
+            {ComputerField::USB, "USB"},             {ComputerField::Thunderbolt, "Thunderbolt"},
+            {ComputerField::Mouse, "Mouse"},         {ComputerField::Disponibile, "Disponibile"},
+            {ComputerField::Desc03, "Desc03"},
+        };
+        for (const auto &[index, name] : named)
+            QCOMPARE(l.field(index).name, name);
     }
 
     void typedCardIsStoredByteForByte() {

@@ -17,28 +17,15 @@ using namespace orb;
 
 namespace {
 
-// The program's windows for one test, the launcher shown; the end is only counted.
-struct Program {
-    int ends = 0;
+// The start-up windows with the launcher shown.
+struct Program : orbtest::Program {
     Program() {
-        SetProgramEndHook([this] { ++ends; });
-        StartUp();
         HandOver(frmPassword(), frmAvvio());
         orbtest::activate(frmAvvio());
     }
-    ~Program() {
-        CloseDown();
-        SetProgramEndHook({});
-    }
 };
 
-QStringList visibleWindows() {
-    QStringList names;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            names << w->objectName();
-    return names;
-}
+using orbtest::visibleWindows;
 
 QWidget *launcherControl(const QString &name) { return control(frmAvvio(), name); }
 

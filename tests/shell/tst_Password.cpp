@@ -13,49 +13,20 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace orb;
 
 namespace {
 
-// The program's windows for one test; the end of the program is only counted.
-struct Program {
-    int ends = 0;
-    Program() {
-        SetProgramEndHook([this] { ++ends; });
-        StartUp();
-        orbtest::activate(login());
-    }
-    ~Program() {
-        CloseDown();
-        SetProgramEndHook({});
-    }
+// The start-up windows with the log-in window active.
+struct Program : orbtest::Program {
+    Program() { orbtest::activate(login()); }
     static TfrmPassword *login() { return qobject_cast<TfrmPassword *>(frmPassword()); }
     static TfrmCambiaPassword *change() { return qobject_cast<TfrmCambiaPassword *>(frmCambiaPassword()); }
 };
 
-QStringList visibleWindows() {
-    QStringList names;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            names << w->objectName();
-    return names;
-}
-
-// Writes to files fail (as on a full disk) while it lives; reading still works.
-struct FileSizeLimit {
-    rlimit old{};
-    FileSizeLimit() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit none = old;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
-};
+using orbtest::FileSizeLimit;
+using orbtest::visibleWindows;
 
 const QString kFirst = QStringLiteral("BROMFELQUINTAR");
 

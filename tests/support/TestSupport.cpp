@@ -13,6 +13,11 @@
 #include <QTest>
 #include <QWidget>
 
+#include "shell/StartUp.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
 namespace orbtest {
 namespace {
 
@@ -175,6 +180,42 @@ void pressKey(QWidget *w, Qt::Key key, Qt::KeyboardModifiers mods) {
 void clickWidget(QWidget *w) {
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
     QApplication::processEvents();
+}
+
+Program::Program() {
+    orb::SetProgramEndHook([this] { ++ends; });
+    orb::StartUp();
+}
+
+Program::~Program() {
+    orb::CloseDown();
+    orb::SetProgramEndHook({});
+}
+
+QStringList visibleWindows() {
+    QStringList names;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            names << w->objectName();
+    return names;
+}
+
+FileSizeLimit::FileSizeLimit(long long bytes) {
+    m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_old = static_cast<long long>(limit.rlim_cur);
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        qFatal("cannot set the file-size limit");
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(m_old);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_handler);
 }
 
 QByteArray readFile(const QString &path) {

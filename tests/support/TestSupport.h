@@ -109,6 +109,27 @@ void pressKey(QWidget *w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifi
 void clickWidget(QWidget *w);                 // left click in the middle
 void focusTo(QWidget *w);                     // focus with a Tab-like reason, events processed
 
+// The start-up windows of the program for one test; a request to end the program is only
+// counted.
+struct Program {
+    int ends = 0;
+    Program();
+    ~Program();
+};
+// The objectNames of the visible top-level windows.
+QStringList visibleWindows();
+
+// While it lives, writing past `bytes` into any file fails (as on a full disk; the limit
+// binds root too); reading still works.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long long bytes = 0);
+    ~FileSizeLimit();
+private:
+    long long m_old;
+    void (*m_handler)(int);
+};
+
 QByteArray readFile(const QString &path);
 void writeFile(const QString &path, const QByteArray &bytes);
 QString fixture(const QString &name);         // path of tests/fixtures/name
