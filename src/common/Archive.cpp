@@ -1,12 +1,9 @@
 #include "common/Archive.h"
 
-#include "common/Controls.h"
 #include "common/Text.h"
 #include "platform/Ansi.h"
 
-#include <QCheckBox>
 #include <QFile>
-#include <QWidget>
 
 #include <cerrno>
 #include <climits>
@@ -117,40 +114,6 @@ int Record::checkedIndex(const QString &name) const {
     if (i < 0)
         throw std::out_of_range("unknown record field: " + name.toStdString());
     return i;
-}
-
-// ---------------------------------------------------------------- controls
-
-void FillRecordFromControls(Record &record, QWidget *window) {
-    const RecordLayout &layout = record.layout();
-    for (int i = 0; i < layout.fieldCount(); ++i) {
-        const FieldDef &f = layout.field(i);
-        if (f.control.isEmpty())
-            continue;
-        QWidget *c = control(window, f.control);
-        if (auto *box = qobject_cast<QCheckBox *>(c))
-            record.setFlag(f.name, box->isChecked());
-        else
-            record.setText(i, ControlText(c)); // "" when the window lacks the control
-    }
-}
-
-void LoadRecordIntoControls(const Record &record, QWidget *window) {
-    const RecordLayout &layout = record.layout();
-    for (int i = 0; i < layout.fieldCount(); ++i) {
-        const FieldDef &f = layout.field(i);
-        if (f.control.isEmpty())
-            continue;
-        QWidget *c = control(window, f.control);
-        if (!c)
-            continue;
-        if (auto *box = qobject_cast<QCheckBox *>(c)) {
-            if (const std::optional<bool> v = record.flag(f.name))
-                box->setChecked(*v);
-        } else {
-            SetControlText(c, record.text(i));
-        }
-    }
 }
 
 // ---------------------------------------------------------------- file

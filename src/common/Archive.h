@@ -12,8 +12,6 @@
 #include <optional>
 #include <stdexcept>
 
-class QWidget;
-
 namespace orb {
 
 // Any failure to open, create, seek, read, write or close an archive.
@@ -76,12 +74,6 @@ private:
     const RecordLayout *m_layout;
     QByteArray m_bytes;
 };
-
-// Fills every field whose layout names a control from that control of `window` (texts from
-// edits, memos, combos and labels; flags from check boxes).
-void FillRecordFromControls(Record &record, QWidget *window);
-// Puts every field with a control into it, trimmed; a check box only for "Sì"/"No".
-void LoadRecordIntoControls(const Record &record, QWidget *window);
 
 // An open archive. Opening creates a missing file empty (a file that exists but cannot be
 // opened is never created anew); the destructor closes it. Every failure is an

@@ -29,7 +29,7 @@ void LoadChosenComputer(const RecordView &record, int number) {
     QWidget *editor = frmComputer();
     if (!editor)
         return;
-    LoadComputerIntoForm(record.record(), editor);
+    LoadRecordIntoControls(record.record(), editor);
     SetControlText(editor, QStringLiteral("lblPosizione"), QString::number(number));
 }
 
