@@ -15,6 +15,7 @@
 // The fixed texts and options are in ListWindowSpec.
 
 #include "common/Archive.h"
+#include "common/FieldTable.h"
 #include "common/Form.h"
 #include "platform/Canvas.h"
 #include "platform/Services.h"
@@ -216,11 +217,7 @@ private:
 class SearchWindow : public ListWindow {
     Q_OBJECT
 public:
-    struct Criterion {
-        QString control;   // "txtTipologia"
-        QString caption;   // "Tipologia computer:"
-        QString field;     // record field searched ("Tipologia")
-    };
+    using Criterion = CriterionDecl; // control, caption and record field
 
     QWidget *panAvvio = nullptr;
     QPushButton *btnCerca = nullptr;

@@ -17,18 +17,8 @@ ListWindowSpec Spec() {
 }
 
 QVector<SearchWindow::Criterion> Criteria() {
-    return {
-        {QStringLiteral("txtTipologia"), QStringLiteral("Tipologia computer:"), QStringLiteral("Tipologia")},
-        {QStringLiteral("txtCodice"), QStringLiteral("Codice articolo:"), QStringLiteral("Codice")},
-        {QStringLiteral("txtMarca"), QStringLiteral("Marca:"), QStringLiteral("Marca")},
-        {QStringLiteral("txtModello"), QStringLiteral("Modello:"), QStringLiteral("Modello")},
-        {QStringLiteral("txtOS"), QStringLiteral("Sistema operativo:"), QStringLiteral("OS")},
-        {QStringLiteral("txtSoftware"), QStringLiteral("Software preinstallati:"), QStringLiteral("Software")},
-        {QStringLiteral("txtProcessore"), QStringLiteral("Processore:"), QStringLiteral("Processore")},
-        {QStringLiteral("txtRAM"), QStringLiteral("RAM:"), QStringLiteral("RAM")},
-        {QStringLiteral("txtAccessori"), QStringLiteral("Accessori:"), QStringLiteral("Accessori")},
-        {QStringLiteral("txtNote"), QStringLiteral("Note:"), QStringLiteral("Note")},
-    };
+    return ComputerTable().criteria(
+        {"Tipologia", "Codice", "Marca", "Modello", "OS", "Software", "Processore", "RAM", "Accessori", "Note"});
 }
 
 } // namespace
