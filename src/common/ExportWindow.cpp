@@ -4,7 +4,7 @@
 #include "platform/Artwork.h"
 #include "platform/Services.h"
 #include "shell/Guida.h"
-#include "shell/OpenURL.h"
+#include "platform/OpenURL.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>

@@ -2,6 +2,7 @@
 
 #include "common/Controls.h"
 #include "common/Format.h"
+#include "common/Registry.h"
 #include "common/WebSearch.h"
 #include "platform/Services.h"
 #include "pricelist/ComputerRecord.h"
@@ -98,6 +99,14 @@ void TfrmComputer::cmdTrovaClick() { ShowTrovaComputer(this, tag()); }
 void TfrmComputer::cmdEsportaClick() { ShowExpComputer(this); }
 void TfrmComputer::cmdDisponibiliClick() { ShowDisponibili(this); }
 void TfrmComputer::cmdIndisponibiliClick() { ShowDaOrdinare(this); }
+
+void LoadChosenComputer(const RecordView &record, int number) {
+    QWidget *editor = frmComputer();
+    if (!editor)
+        return;
+    LoadRecordIntoControls(record.record(), editor);
+    SetControlText(editor, QStringLiteral("lblPosizione"), QString::number(number));
+}
 
 void TfrmComputer::cmdWebClick() {
     const QString brand = TrimmedText(this, QStringLiteral("txtMarca"));

@@ -2,6 +2,7 @@
 // The computer price-list editor: one card per computer of "Computer.pro".
 
 #include "common/CardWindow.h"
+#include "common/ListLines.h"
 
 namespace orb {
 
@@ -19,5 +20,9 @@ public:
 private:
     void buildOwnFrames();
 };
+
+// The chosen computer of a list or the picker into the long-lived editor: the whole card,
+// and its 1-based record number into lblPosizione, so that the next save rewrites it.
+void LoadChosenComputer(const RecordView &record, int number);
 
 } // namespace orb

@@ -1,6 +1,7 @@
 #include "pricelist/TrovaComputer.h"
 
 #include "common/Controls.h"
+#include "pricelist/Computer.h"
 #include "pricelist/ComputerListLine.h"
 #include "pricelist/ComputerRecord.h"
 #include "platform/Services.h"

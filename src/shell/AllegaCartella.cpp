@@ -7,7 +7,7 @@
 #include "platform/Ansi.h"
 #include "platform/Artwork.h"
 #include "platform/Services.h"
-#include "shell/OpenURL.h"
+#include "platform/OpenURL.h"
 
 #include <QLabel>
 #include <QLineEdit>

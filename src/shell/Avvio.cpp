@@ -8,7 +8,7 @@
 #include "platform/Artwork.h"
 #include "shell/Guida.h"
 #include "shell/Info.h"
-#include "shell/OpenURL.h"
+#include "platform/OpenURL.h"
 #include "shell/Splash.h"
 #include "shell/StartUp.h"
 

@@ -4,7 +4,7 @@
 #include "platform/QtServices.h"
 #include "platform/Services.h"
 #include "shell/HelpKit.h"
-#include "shell/OpenURL.h"
+#include "platform/OpenURL.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

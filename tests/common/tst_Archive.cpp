@@ -1,16 +1,11 @@
-#include "TestSupport.h"
+#include "FakeServices.h"
 #include "common/Archive.h"
 #include "pricelist/ComputerRecord.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -406,7 +401,7 @@ int main(int argc, char **argv) {
     if (argc == 6 && std::strcmp(argv[1], "--append-worker") == 0)
         return appendWorker(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]),
                             argv[5][0]);
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     TestArchive t;
     return QTest::qExec(&t, argc, argv);
 }
