@@ -3,9 +3,8 @@
 #include "common/Controls.h"
 #include "common/Fields.h"
 #include "common/Messages.h"
+#include "common/SharedDialogs.h"
 #include "platform/Services.h"
-#include "shell/AllegaCartella.h"
-#include "shell/Guida.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -300,13 +299,13 @@ QList<CardRow> CardWindow::cardRows() {
     return CardRows(table(), m_design.printed, [this](const FieldDecl &f) { return FieldValue(this, f); });
 }
 
-void CardWindow::cmdAllegaClick() { OpenAttachmentDialog(this, m_design.tag); }
+void CardWindow::cmdAllegaClick() { OpenAttachments(this, m_design.tag); }
 
 void CardWindow::cmdStampaClick() { CardPrintout(this, m_design.printTitle, cardRows()); }
 
 void CardWindow::cmdGuidaClick() {
     if (m_design.help)
-        ShowHelpTopic(this, *m_design.help);
+        OpenHelp(this, *m_design.help);
 }
 
 } // namespace orb

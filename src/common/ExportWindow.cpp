@@ -3,7 +3,7 @@
 #include "common/Text.h"
 #include "platform/Artwork.h"
 #include "platform/Services.h"
-#include "shell/Guida.h"
+#include "common/SharedDialogs.h"
 #include "platform/OpenURL.h"
 
 #include <QAbstractTableModel>
@@ -207,7 +207,7 @@ void ExportWindow::cmdEsportaClick() {
         TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
 }
 
-void ExportWindow::cmdGuidaClick() { ShowHelpTopic(this, helpTopic()); }
+void ExportWindow::cmdGuidaClick() { OpenHelp(this, helpTopic()); }
 
 void ExportWindow::cmdEsciClick() { closeCommand(); }
 

@@ -5,6 +5,7 @@
 #include "common/Registry.h"
 #include "common/WebSearch.h"
 #include "platform/Services.h"
+#include "pricelist/ComputerHelp.h"
 #include "pricelist/ComputerRecord.h"
 #include "pricelist/Satellites.h"
 

@@ -3,6 +3,7 @@
 #include "common/Controls.h"
 #include "common/Fields.h"
 #include "common/Registry.h"
+#include "common/SharedDialogs.h"
 #include "common/Text.h"
 #include "platform/Ansi.h"
 #include "platform/Artwork.h"
@@ -158,6 +159,14 @@ void TfrmAllegaCartella::btnApplicaClick() {
         return;
     }
 }
+
+namespace {
+// The attachment command of every card editor reaches this dialog through the shared hook.
+[[maybe_unused]] const bool installed = [] {
+    sharedDialogs().attachments = OpenAttachmentDialog;
+    return true;
+}();
+} // namespace
 
 void OpenAttachmentDialog(QWidget *caller, const QString &tag) {
     TaggedSatellite<TfrmAllegaCartella>(caller, tag, [caller](TfrmAllegaCartella &d) {

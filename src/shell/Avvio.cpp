@@ -3,7 +3,7 @@
 #include "common/Contacts.h"
 #include "common/Controls.h"
 #include "common/Format.h"
-#include "common/HelpTopics.h"
+#include "shell/AvvioHelp.h"
 #include "common/Registry.h"
 #include "platform/Artwork.h"
 #include "shell/Guida.h"

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "common/Controls.h"
 #include "common/Fields.h"
-#include "common/HelpTopics.h"
+#include "pricelist/ComputerHelp.h"
 #include "common/Messages.h"
 #include "common/Registry.h"
 #include "common/WebSearch.h"

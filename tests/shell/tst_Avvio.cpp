@@ -2,7 +2,7 @@
 #include "common/Contacts.h"
 #include "common/Controls.h"
 #include "common/Form.h"
-#include "common/HelpTopics.h"
+#include "shell/AvvioHelp.h"
 #include "common/Registry.h"
 #include "shell/Avvio.h"
 #include "shell/Placeholders.h"
