@@ -4,6 +4,7 @@
 #include "common/Format.h"
 #include "common/Registry.h"
 #include "common/WebSearch.h"
+#include "common/WriteBack.h"
 #include "platform/Services.h"
 #include "pricelist/ComputerHelp.h"
 #include "pricelist/ComputerRecord.h"
@@ -108,6 +109,13 @@ void LoadChosenComputer(const RecordView &record, int number) {
     LoadRecordIntoControls(record.record(), editor);
     SetControlText(editor, QStringLiteral("lblPosizione"), QString::number(number));
 }
+
+namespace {
+// The picker and the attachment dialog write back into this editor when it called them.
+const WriteBackEntry kPicked(QStringLiteral("frmTrovaComputer"), QStringLiteral("computer"), LoadChosenComputer);
+const WriteBackEntry kAttached(QStringLiteral("frmAllegaCartella"), QStringLiteral("computer"),
+                               QStringLiteral("frmComputer"));
+} // namespace
 
 void TfrmComputer::cmdWebClick() {
     const QString brand = TrimmedText(this, QStringLiteral("txtMarca"));
