@@ -254,6 +254,13 @@ void ArchiveFile::write(const QByteArray &record) {
     ++m_position;
 }
 
+QByteArray ArchiveFile::record(int index) {
+    if (index < 0 || index >= count())
+        throw ArchiveAccessError(QStringLiteral("%1: record %2 outside the archive").arg(m_path).arg(index + 1));
+    seek(index);
+    return read();
+}
+
 int ArchiveFile::append(const QByteArray &record) {
     ensureOpen();
     FileLock lock(m_fd, m_path);

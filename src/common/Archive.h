@@ -87,10 +87,8 @@ public:
 
     int recordSize() const { return m_recordSize; }
     int count();                      // whole records
-    void seek(int index);             // 0-based; 0..count, else access failure
-    QByteArray read();                // the record at the position; advances
-    void write(const QByteArray &record); // at the position (== count appends); advances
-    int position() const { return m_position; }
+    // Record `index` (0-based); an index outside 0..count-1 is an access failure.
+    QByteArray record(int index);
     void close();
 
     // Appends under an advisory lock (count and write as one step); returns the new
@@ -105,6 +103,10 @@ public:
     void scan(const std::function<bool(int number, const char *data)> &fn);
 
 private:
+    // Unlocked positioning and writing: only the locked commands above use them.
+    void seek(int index);             // 0-based; 0..count, else access failure
+    QByteArray read();                // the record at the position; advances
+    void write(const QByteArray &record); // at the position (== count appends); advances
     void ensureOpen() const;
     qint64 fileSize();
     void readAt(qint64 offset, char *data, qint64 length);

@@ -259,47 +259,39 @@ private slots:
         QVERIFY(!QFileInfo::exists(path("manca")));
     }
 
-    void readWriteSeek() {
+    void readAndRewrite() {
         const QString p = path("rw.pro");
         orbtest::writeFile(p, QByteArray("0123456789abcdefghijKLMNOPQRSTxyz")); // 3 records and a partial one
         ArchiveFile f(p, 10);
         QCOMPARE(f.count(), 3);
-        QCOMPARE(f.position(), 0);
-        QCOMPARE(f.read(), QByteArray("0123456789"));
-        QCOMPARE(f.position(), 1);
-        QCOMPARE(f.read(), QByteArray("abcdefghij"));
-        f.seek(2);
-        QCOMPARE(f.read(), QByteArray("KLMNOPQRST"));
-        QCOMPARE(f.position(), 3);
-        // At the end: a read fails, a write overwrites the partial record and appends.
-        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.read());
-        f.seek(3);
-        f.write(QByteArray("4444444444"));
-        QCOMPARE(f.position(), 4);
+        QCOMPARE(f.record(0), QByteArray("0123456789"));
+        QCOMPARE(f.record(2), QByteArray("KLMNOPQRST"));
+        QCOMPARE(f.record(1), QByteArray("abcdefghij"));
+        // At the end: a read fails, a rewrite overwrites the partial record and appends.
+        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.record(3));
+        f.rewrite(3, QByteArray("4444444444"));
         QCOMPARE(f.count(), 4);
         QCOMPARE(QFileInfo(p).size(), 40);
-        f.seek(1);
-        f.write(QByteArray("BBBBBBBBBB"));
+        f.rewrite(1, QByteArray("BBBBBBBBBB"));
         QCOMPARE(f.count(), 4);
         f.close();
         QCOMPARE(orbtest::readFile(p), QByteArray("0123456789BBBBBBBBBBKLMNOPQRST4444444444"));
     }
 
-    void seekOutsideFails_data() {
+    void outsideTheArchiveFails_data() {
         QTest::addColumn<int>("index");
         QTest::newRow("negative") << -1;
         QTest::newRow("past the end") << 3;
         QTest::newRow("far past the end") << 1000000;
     }
-    void seekOutsideFails() {
+    void outsideTheArchiveFails() {
         QFETCH(int, index);
         const QString p = path("seek.pro");
         orbtest::writeFile(p, QByteArray(25, 'a'));
         ArchiveFile f(p, 10);
-        f.seek(1);
-        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.seek(index));
+        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.record(index));
         QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.rewrite(index, QByteArray(10, 'b')));
-        QCOMPARE(f.position(), 1);
+        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.record(2)); // the partial record
         f.close();
         QCOMPARE(QFileInfo(p).size(), 25); // never silently extended
     }
@@ -309,17 +301,15 @@ private slots:
         orbtest::writeFile(p, QByteArray("aaaaabbbbbcc")); // 2 records and 2 bytes
         ArchiveFile f(p, 5);
         QCOMPARE(f.append(QByteArray("CCCCC")), 3);
-        QCOMPARE(f.position(), 3);
         QCOMPARE(f.append(QByteArray("DDDDD")), 4);
         f.rewrite(1, QByteArray("BBBBB"));
-        QCOMPARE(f.position(), 2);
         f.rewrite(4, QByteArray("EEEEE")); // at the count: appended
         QCOMPARE(f.count(), 5);
         QVERIFY_THROWS_EXCEPTION(std::exception, f.append(QByteArray("short")+"!"));
-        QVERIFY_THROWS_EXCEPTION(std::exception, f.write(QByteArray("abc")));
+        QVERIFY_THROWS_EXCEPTION(std::exception, f.rewrite(0, QByteArray("abc")));
         f.close();
         QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.count());
-        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.read());
+        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.record(0));
         QCOMPARE(orbtest::readFile(p), QByteArray("aaaaaBBBBBCCCCCDDDDDEEEEE"));
     }
 
@@ -345,7 +335,6 @@ private slots:
         });
         QVERIFY(intact);
         QCOMPARE(expected, total + 1);
-        QCOMPARE(f.position(), 0);
 
         int seen = 0;
         f.scan([&](int number, const char *) {
