@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace orb;
@@ -166,7 +167,8 @@ private slots:
 
     void openedByASpreadsheetProgram() {
         const QString soffice = QStandardPaths::findExecutable("soffice");
-        if (soffice.isEmpty())
+        // A word processor alone installs soffice too; the spreadsheet needs its own module.
+        if (soffice.isEmpty() || !QFileInfo::exists(QFileInfo(soffice).canonicalPath() + "/libsclo.so"))
             QSKIP("no spreadsheet program installed");
         orbtest::ServicesGuard services;
         WriteTwoComputers();
