@@ -2,7 +2,6 @@
 #include "contracts/ContractText.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
