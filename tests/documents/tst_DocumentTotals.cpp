@@ -51,6 +51,9 @@ private slots:
         // there (double rounding or decimal arithmetic would give 2,0001 and 2846,5308).
         QTest::newRow("just below 2,00005") << "0,5" << "4,0001" << "" << "0,5" << "4,0001" << "2,00";
         QTest::newRow("just below 2846,53075") << "4" << "813,2945" << "12,5" << "4" << "813,2945" << "2846,5307";
+        // Rounded from the 15-digit text of the amount (0,00225), not from its double
+        // (0,0022500000000000003).
+        QTest::newRow("amount read back") << "1" << "0,0025" << "10" << "1" << "0,0025" << "0,0022";
         QTest::newRow("quantity only") << "3" << "" << "" << "3" << "0,00" << "0,00";
         QTest::newRow("price only") << "" << "12,5" << "" << "1" << "12,5" << "12,50";
         QTest::newRow("blank price, blank discount") << "  " << "12" << "  " << "1" << "12" << "12,00";
