@@ -6,10 +6,10 @@ using namespace orb;
 
 namespace {
 
-// A row as "quantity|price|discount|E|amount before": E marks an exempt row; missing parts
-// are empty.
-DocumentRowTexts row(const QString &spec) {
-    const QStringList p = spec.split(QLatin1Char('|'));
+// A row as "quantity|price|discount|E|amount before": E marks an exempt row; what is left
+// out is empty.
+DocumentRowTexts row(const QString &line) {
+    const QStringList p = line.split(QLatin1Char('|'));
     auto part = [&](int i) { return i < p.size() ? p[i] : QString(); };
     return {part(0), part(1), part(2), part(4), part(3) == QLatin1String("E")};
 }
