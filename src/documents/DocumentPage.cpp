@@ -63,6 +63,7 @@ private:
 };
 
 QString value(const PageTexts &texts, const QString &control) { return Trim(texts.text(control)); }
+QString value(const PageTexts &texts, const char *control) { return value(texts, QString::fromLatin1(control)); }
 
 QString rowControl(const char *prefix, int row) {
     return QLatin1String(prefix) + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
@@ -89,7 +90,7 @@ DocumentPageKind ReceiptPageKind() {
 
 // ---------------------------------------------------------------- boxes
 
-void PaintPageHeadBoxes(Canvas &canvas, double u, const QImage &logo) {
+void PaintLogo(Canvas &canvas, double u, const QImage &logo) {
     Layout page(canvas, u);
     if (!logo.isNull()) {
         // A picture smaller than the holder gives only its own pixels, over the matching
@@ -97,21 +98,26 @@ void PaintPageHeadBoxes(Canvas &canvas, double u, const QImage &logo) {
         const int sw = qMin(kLogoWidth, logo.width());
         const int sh = qMin(kLogoHeight, logo.height());
         const QRectF dest = page.rect(12, 12, 90, 60);
-        const QRectF target(dest.topLeft(),
-                            QSizeF(dest.width() * sw / kLogoWidth, dest.height() * sh / kLogoHeight));
+        const QRectF target(dest.topLeft(), QSizeF(dest.width() * sw / kLogoWidth, dest.height() * sh / kLogoHeight));
         canvas.drawImage(target, logo, QRectF(0, 0, sw, sh));
     }
+}
+
+void PaintPageFrame(Canvas &canvas, double u) {
+    Layout page(canvas, u);
     page.font(courier(12, true));
     page.outline(10, 10, 189, 274);
+}
+
+void PaintTitleBox(Canvas &canvas, double u) {
+    Layout page(canvas, u);
     page.fill(94, 12, 187, 26, kPeach);
     page.outline(94, 12, 187, 26);
 }
 
-void PaintPaymentBoxAndRule(Canvas &canvas, double u) {
-    Layout page(canvas, u);
-    page.outline(94, 67, 187, 87);
-    page.fill(12, 89, 187, 89.1, kBlack);
-}
+void PaintPaymentBox(Canvas &canvas, double u) { Layout(canvas, u).outline(94, 67, 187, 87); }
+
+void PaintHeadRule(Canvas &canvas, double u) { Layout(canvas, u).fill(12, 89, 187, 89.1, kBlack); }
 
 void PaintRowTableGrid(Canvas &canvas, double u) {
     Layout page(canvas, u);
@@ -148,65 +154,77 @@ void PaintComputerBoxes(Canvas &canvas, double u) {
 
 // ---------------------------------------------------------------- texts
 
-void PaintIssuerAndTitle(Canvas &canvas, double u, const PageTexts &texts, const DocumentPageKind &kind) {
+void PaintIssuerBlock(Canvas &canvas, double u, const PageTexts &texts) {
     Layout page(canvas, u);
     // Every line keeps its place when its values are empty.
     page.font(courier(12, true));
-    page.text(12, 64, value(texts, QStringLiteral("txtDitta")));
-    page.text(12, 68, value(texts, QStringLiteral("txtViaDitta")));
+    page.text(12, 64, value(texts, "txtDitta"));
+    page.text(12, 68, value(texts, "txtViaDitta"));
     page.text(12, 72,
-              value(texts, QStringLiteral("txtCapDitta")) + QLatin1Char(' ') + value(texts, QStringLiteral("txtCittaDitta")) +
-                  QLatin1Char(' ') + value(texts, QStringLiteral("txtProvDitta")));
+              value(texts, "txtCapDitta") + QLatin1Char(' ') + value(texts, "txtCittaDitta") + QLatin1Char(' ') +
+                  value(texts, "txtProvDitta"));
     page.text(12, 76,
-              QStringLiteral("P.I. ") + value(texts, QStringLiteral("txtIvaDitta")) + QStringLiteral("  C.F. ") +
-                  value(texts, QStringLiteral("txtCodFiscDitta")));
+              QStringLiteral("P.I. ") + value(texts, "txtIvaDitta") + QStringLiteral("  C.F. ") +
+                  value(texts, "txtCodFiscDitta"));
     page.font(courier(12, false));
-    page.text(12, 80, value(texts, QStringLiteral("txtLibero01")));
-    page.text(12, 84, value(texts, QStringLiteral("txtLibero02")));
-    page.font(courier(12, true));
-    page.text(96, 15, kind.titleWord + value(texts, QStringLiteral("txtNumFatt")));
-    page.text(96, 20, QStringLiteral("Data emissione: ") + value(texts, QStringLiteral("txtData")));
-    page.font(courier(12, false));
+    page.text(12, 80, value(texts, "txtLibero01"));
+    page.text(12, 84, value(texts, "txtLibero02"));
 }
 
-void PaintCustomerAndPayment(Canvas &canvas, double u, const PageTexts &texts) {
+void PaintTitleTexts(Canvas &canvas, double u, const PageTexts &texts, const DocumentPageKind &kind) {
+    Layout page(canvas, u);
+    page.font(courier(12, true));
+    page.text(96, 15, kind.titleWord + value(texts, "txtNumFatt"));
+    page.text(96, 20, QStringLiteral("Data emissione: ") + value(texts, "txtData"));
+}
+
+void PaintCustomerBlock(Canvas &canvas, double u, const PageTexts &texts) {
     Layout page(canvas, u);
     page.font(courier(12, false));
     page.text(94, 29, QStringLiteral("Spettabile"));
     page.font(courier(12, true));
-    page.text(94, 33, value(texts, QStringLiteral("txtCliente")));
-    page.text(94, 37, value(texts, QStringLiteral("txtViaCliente")));
+    page.text(94, 33, value(texts, "txtCliente"));
+    page.text(94, 37, value(texts, "txtViaCliente"));
     page.text(94, 41,
-              value(texts, QStringLiteral("txtCapCliente")) + QLatin1Char(' ') +
-                  value(texts, QStringLiteral("txtCittaCliente")) + QLatin1Char(' ') +
-                  value(texts, QStringLiteral("txtProvCliente")));
+              value(texts, "txtCapCliente") + QLatin1Char(' ') + value(texts, "txtCittaCliente") + QLatin1Char(' ') +
+                  value(texts, "txtProvCliente"));
     page.font(courier(12, false));
     // A missing tax code or VAT number leaves its line empty; nothing moves up.
-    const QString codFisc = value(texts, QStringLiteral("txtCodFiscCliente"));
+    const QString codFisc = value(texts, "txtCodFiscCliente");
     if (!codFisc.isEmpty())
         page.text(94, 47, QStringLiteral("Codice fiscale: ") + codFisc);
-    const QString iva = value(texts, QStringLiteral("txtIvaCliente"));
+    const QString iva = value(texts, "txtIvaCliente");
     if (!iva.isEmpty()) // the label as long as the tax code's, so both values line up
         page.text(94, 51, QStringLiteral("Partita IVA:    ") + iva);
+}
+
+void PaintReferences(Canvas &canvas, double u, const PageTexts &texts) {
+    Layout page(canvas, u);
     page.font(courier(12, true));
     page.text(94, 57, QStringLiteral("Riferimenti:"));
     page.font(courier(12, false));
-    page.text(94, 61, value(texts, QStringLiteral("txtRiferimenti")));
+    page.text(94, 61, value(texts, "txtRiferimenti"));
+}
 
+void PaintPaymentTexts(Canvas &canvas, double u, const PageTexts &texts) {
+    Layout page(canvas, u);
     page.font(courier(10, true));
     page.text(96, 69, QStringLiteral("Pagamento:"));
     page.font(courier(10, false));
-    page.text(96, 72, value(texts, QStringLiteral("txtPagamento")));
+    page.text(96, 72, value(texts, "txtPagamento"));
     page.font(courier(10, true));
     page.text(96, 76, QStringLiteral("Banca d'appoggio:"));
     page.font(courier(10, false));
-    page.text(96, 79, value(texts, QStringLiteral("txtBanca")));
-    page.text(96, 82, QStringLiteral("IBAN: ") + value(texts, QStringLiteral("txtIban")));
+    page.text(96, 79, value(texts, "txtBanca"));
+    page.text(96, 82, QStringLiteral("IBAN: ") + value(texts, "txtIban"));
+}
 
+void PaintNotes(Canvas &canvas, double u, const PageTexts &texts) {
+    Layout page(canvas, u);
     page.font(courier(10, true));
     page.text(12, 90.5, QStringLiteral("Note:"));
     page.font(courier(10, false));
-    page.text(24, 90.5, value(texts, QStringLiteral("txtNote")));
+    page.text(24, 90.5, value(texts, "txtNote"));
 }
 
 void PaintRowTexts(Canvas &canvas, double u, const PageTexts &texts) {
@@ -246,32 +264,38 @@ void PaintTotalsTexts(Canvas &canvas, double u, const PageTexts &texts, const Do
 
     // Values as the editor shows them: no currency, no percent sign, nothing completed.
     page.font(courier(12, true));
-    page.text(12, 231, 42, value(texts, QStringLiteral("txtTotImponibile")), TextAlign::Trailing);
-    page.text(44, 231, 57, value(texts, QStringLiteral("txtPercIva")), TextAlign::Center);
-    page.text(57, 231, 87, value(texts, QStringLiteral("txtTotImposta")), TextAlign::Trailing);
-    page.text(89, 231, 119, value(texts, QStringLiteral("txtTotIva")), TextAlign::Trailing);
-    page.text(121, 231, 151, value(texts, QStringLiteral("txtTotEsente")), TextAlign::Trailing);
-    page.text(153, 231, 185, value(texts, QStringLiteral("txtTotFattura")), TextAlign::Trailing);
+    page.text(12, 231, 42, value(texts, "txtTotImponibile"), TextAlign::Trailing);
+    page.text(44, 231, 57, value(texts, "txtPercIva"), TextAlign::Center);
+    page.text(57, 231, 87, value(texts, "txtTotImposta"), TextAlign::Trailing);
+    page.text(89, 231, 119, value(texts, "txtTotIva"), TextAlign::Trailing);
+    page.text(121, 231, 151, value(texts, "txtTotEsente"), TextAlign::Trailing);
+    page.text(153, 231, 185, value(texts, "txtTotFattura"), TextAlign::Trailing);
 }
 
-void PaintComputerAndFooter(Canvas &canvas, double u, const PageTexts &texts) {
+void PaintComputerTexts(Canvas &canvas, double u, const PageTexts &texts) {
     Layout page(canvas, u);
     const struct {
         double x, y;
         const char *heading;
         const char *control;
     } cells[] = {
-        {13, 238.5, "CODICE ARTICOLO:", "memCodice"},    {100.5, 238.5, "MARCA E MODELLO:", "memMarca"},
-        {13, 245.5, "SISTEMA OPERATIVO:", "memOS"},      {100.5, 245.5, "PROCESSORE:", "memProcessore"},
-        {13, 252.5, "RAM:", "memRAM"},                   {100.5, 252.5, "DISCO RIGIDO:", "memDisco"},
+        {13, 238.5, "CODICE ARTICOLO:", "memCodice"},
+        {100.5, 238.5, "MARCA E MODELLO:", "memMarca"},
+        {13, 245.5, "SISTEMA OPERATIVO:", "memOS"},
+        {100.5, 245.5, "PROCESSORE:", "memProcessore"},
+        {13, 252.5, "RAM:", "memRAM"},
+        {100.5, 252.5, "DISCO RIGIDO:", "memDisco"},
     };
     for (const auto &cell : cells) {
         page.font(tahoma(8, true));
         page.text(cell.x, cell.y, QString::fromUtf8(cell.heading));
         page.font(tahoma(8, false));
-        page.text(cell.x + 2, cell.y + 3, value(texts, QLatin1String(cell.control)));
+        page.text(cell.x + 2, cell.y + 3, value(texts, cell.control));
     }
+}
 
+void PaintFooterNotes(Canvas &canvas, double u) {
+    Layout page(canvas, u);
     page.font(tahoma(10, false, true));
     page.text(12, 261, QStringLiteral("Tutti gli importi sono espressi in euro e decimali di euro."));
     page.font(tahoma(8, false, true));
@@ -286,16 +310,25 @@ void PaintComputerAndFooter(Canvas &canvas, double u, const PageTexts &texts) {
 void PaintDocumentPage(Canvas &canvas, double u, const PageTexts &texts, const QImage &logo,
                        const DocumentPageKind &kind) {
     canvas.setFillColor(kBlack);
-    PaintPageHeadBoxes(canvas, u, logo);
-    PaintPaymentBoxAndRule(canvas, u);
+    // Every box before any text, so that no fill covers a text.
+    PaintLogo(canvas, u, logo);
+    PaintPageFrame(canvas, u);
+    PaintTitleBox(canvas, u);
+    PaintPaymentBox(canvas, u);
+    PaintHeadRule(canvas, u);
     PaintRowTableGrid(canvas, u);
     PaintTotalsCells(canvas, u);
     PaintComputerBoxes(canvas, u);
-    PaintIssuerAndTitle(canvas, u, texts, kind);
-    PaintCustomerAndPayment(canvas, u, texts);
+    PaintIssuerBlock(canvas, u, texts);
+    PaintTitleTexts(canvas, u, texts, kind);
+    PaintCustomerBlock(canvas, u, texts);
+    PaintReferences(canvas, u, texts);
+    PaintPaymentTexts(canvas, u, texts);
+    PaintNotes(canvas, u, texts);
     PaintRowTexts(canvas, u, texts);
     PaintTotalsTexts(canvas, u, texts, kind);
-    PaintComputerAndFooter(canvas, u, texts);
+    PaintComputerTexts(canvas, u, texts);
+    PaintFooterNotes(canvas, u);
     canvas.endDocument();
 }
 

@@ -14,7 +14,7 @@ using Item = RecordingCanvas::Item;
 
 namespace {
 
-enum Region { Issuer, Customer, Rows, Totals, Computer };
+enum Region { Issuer, Title, Customer, References, Payment, Notes, Rows, Totals, Computer, Footer };
 
 // Values with blanks around them: the page prints them trimmed.
 MapPageTexts fixture() {
@@ -80,11 +80,16 @@ double at(double v, double u) { return PagePoint(v, u); }
 void paintRegion(Region region, RecordingCanvas &c, const PageTexts &t, const DocumentPageKind &kind) {
     const double u = unitOf(c);
     switch (region) {
-    case Issuer: PaintIssuerAndTitle(c, u, t, kind); break;
-    case Customer: PaintCustomerAndPayment(c, u, t); break;
+    case Issuer: PaintIssuerBlock(c, u, t); break;
+    case Title: PaintTitleTexts(c, u, t, kind); break;
+    case Customer: PaintCustomerBlock(c, u, t); break;
+    case References: PaintReferences(c, u, t); break;
+    case Payment: PaintPaymentTexts(c, u, t); break;
+    case Notes: PaintNotes(c, u, t); break;
     case Rows: PaintRowTexts(c, u, t); break;
     case Totals: PaintTotalsTexts(c, u, t, kind); break;
-    case Computer: PaintComputerAndFooter(c, u, t); break;
+    case Computer: PaintComputerTexts(c, u, t); break;
+    case Footer: PaintFooterNotes(c, u); break;
     }
 }
 
@@ -138,7 +143,7 @@ private slots:
         QCOMPARE(PagePoint(12, u), 593.77557373046875);
         QCOMPARE(PagePoint(64, u), double(3166.802978515625f));
         RecordingCanvas pay;
-        PaintPaymentBoxAndRule(pay, u);
+        PaintPaymentBox(pay, u);
         QCOMPARE(pay.items()[0].rect.topLeft(), QPointF(4651.24169921875, 3315.246826171875));
     }
 
@@ -155,64 +160,64 @@ private slots:
         QTest::addColumn<int>("align");
         const int L = int(TextAlign::Leading), C = int(TextAlign::Center), R = int(TextAlign::Trailing);
         const QString cn = "Courier New", ta = "Tahoma";
-        auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
+        auto row = [](const char *name, Region r) -> QTestData & { return QTest::newRow(name) << int(r); };
 
-        row("company name") << int(Issuer) << "Orbis Informatica Srl" << 12.0 << 64.0 << 0.0 << cn << 12.0 << "bold" << L;
-        row("company town line") << int(Issuer) << "20100 San Donato  Milanese MI" << 12.0 << 72.0 << 0.0 << cn << 12.0
-                                 << "bold" << L;
-        row("company tax line") << int(Issuer) << "P.I. 01234567890  C.F. RSSMRA80A01F205X" << 12.0 << 76.0 << 0.0 << cn
-                                << 12.0 << "bold" << L;
-        row("free line 2") << int(Issuer) << "info@orbis.example" << 12.0 << 84.0 << 0.0 << cn << 12.0 << "regular" << L;
-        row("title") << int(Issuer) << "FATTURA N. 17/2026" << 96.0 << 15.0 << 0.0 << cn << 12.0 << "bold" << L;
-        row("date") << int(Issuer) << "Data emissione: 11/12/2026" << 96.0 << 20.0 << 0.0 << cn << 12.0 << "bold" << L;
+        row("company name", Issuer) << "Orbis Informatica Srl" << 12.0 << 64.0 << 0.0 << cn << 12.0 << "bold" << L;
+        row("company town line", Issuer) << "20100 San Donato  Milanese MI" << 12.0 << 72.0 << 0.0 << cn << 12.0
+                << "bold" << L;
+        row("company tax line", Issuer) << "P.I. 01234567890  C.F. RSSMRA80A01F205X" << 12.0 << 76.0 << 0.0 << cn
+                << 12.0 << "bold" << L;
+        row("free line 2", Issuer) << "info@orbis.example" << 12.0 << 84.0 << 0.0 << cn << 12.0 << "regular" << L;
+        row("title", Title) << "FATTURA N. 17/2026" << 96.0 << 15.0 << 0.0 << cn << 12.0 << "bold" << L;
+        row("date", Title) << "Data emissione: 11/12/2026" << 96.0 << 20.0 << 0.0 << cn << 12.0 << "bold" << L;
 
-        row("addressee") << int(Customer) << "Spettabile" << 94.0 << 29.0 << 0.0 << cn << 12.0 << "regular" << L;
-        row("customer") << int(Customer) << "Bianchi Luca" << 94.0 << 33.0 << 0.0 << cn << 12.0 << "bold" << L;
-        row("customer town") << int(Customer) << "10121 Torino TO" << 94.0 << 41.0 << 0.0 << cn << 12.0 << "bold" << L;
-        row("tax code") << int(Customer) << "Codice fiscale: BNCLCU75C03L219K" << 94.0 << 47.0 << 0.0 << cn << 12.0
-                        << "regular" << L;
-        row("vat number") << int(Customer) << "Partita IVA:    09876543210" << 94.0 << 51.0 << 0.0 << cn << 12.0
-                          << "regular" << L;
-        row("references label") << int(Customer) << "Riferimenti:" << 94.0 << 57.0 << 0.0 << cn << 12.0 << "bold" << L;
-        row("references") << int(Customer) << "Ordine del 1/12" << 94.0 << 61.0 << 0.0 << cn << 12.0 << "regular" << L;
-        row("payment label") << int(Customer) << "Pagamento:" << 96.0 << 69.0 << 0.0 << cn << 10.0 << "bold" << L;
-        row("payment") << int(Customer) << "Bonifico 30 gg" << 96.0 << 72.0 << 0.0 << cn << 10.0 << "regular" << L;
-        row("bank label") << int(Customer) << "Banca d'appoggio:" << 96.0 << 76.0 << 0.0 << cn << 10.0 << "bold" << L;
-        row("iban") << int(Customer) << "IBAN: IT60X0542811101000000123456" << 96.0 << 82.0 << 0.0 << cn << 10.0
-                    << "regular" << L;
-        row("note label") << int(Customer) << "Note:" << 12.0 << 90.5 << 0.0 << cn << 10.0 << "bold" << L;
-        row("note") << int(Customer) << "Consegna in negozio" << 24.0 << 90.5 << 0.0 << cn << 10.0 << "regular" << L;
+        row("addressee", Customer) << "Spettabile" << 94.0 << 29.0 << 0.0 << cn << 12.0 << "regular" << L;
+        row("customer", Customer) << "Bianchi Luca" << 94.0 << 33.0 << 0.0 << cn << 12.0 << "bold" << L;
+        row("customer town", Customer) << "10121 Torino TO" << 94.0 << 41.0 << 0.0 << cn << 12.0 << "bold" << L;
+        row("tax code", Customer) << "Codice fiscale: BNCLCU75C03L219K" << 94.0 << 47.0 << 0.0 << cn << 12.0
+                << "regular" << L;
+        row("vat number", Customer) << "Partita IVA:    09876543210" << 94.0 << 51.0 << 0.0 << cn << 12.0
+                << "regular" << L;
+        row("references label", References) << "Riferimenti:" << 94.0 << 57.0 << 0.0 << cn << 12.0 << "bold" << L;
+        row("references", References) << "Ordine del 1/12" << 94.0 << 61.0 << 0.0 << cn << 12.0 << "regular" << L;
+        row("payment label", Payment) << "Pagamento:" << 96.0 << 69.0 << 0.0 << cn << 10.0 << "bold" << L;
+        row("payment", Payment) << "Bonifico 30 gg" << 96.0 << 72.0 << 0.0 << cn << 10.0 << "regular" << L;
+        row("bank label", Payment) << "Banca d'appoggio:" << 96.0 << 76.0 << 0.0 << cn << 10.0 << "bold" << L;
+        row("iban", Payment) << "IBAN: IT60X0542811101000000123456" << 96.0 << 82.0 << 0.0 << cn << 10.0
+                << "regular" << L;
+        row("note label", Notes) << "Note:" << 12.0 << 90.5 << 0.0 << cn << 10.0 << "bold" << L;
+        row("note", Notes) << "Consegna in negozio" << 24.0 << 90.5 << 0.0 << cn << 10.0 << "regular" << L;
 
-        row("heading quantity") << int(Rows) << "Quant." << 13.0 << 96.0 << 0.0 << cn << 10.0 << "bold" << L;
-        row("heading description") << int(Rows) << "Descrizione" << 87.2 << 96.0 << 0.0 << cn << 10.0 << "bold" << L;
-        row("heading amount") << int(Rows) << "Imp. tot." << 169.2 << 96.0 << 0.0 << cn << 10.0 << "bold" << L;
-        row("row 1 quantity") << int(Rows) << "2" << 10.0 << 102.0 << 25.0 << cn << 9.0 << "bold" << C;
-        row("row 1 code") << int(Rows) << "RAM-8G" << 25.0 << 102.0 << 0.0 << cn << 9.0 << "bold" << L;
-        row("row 1 description") << int(Rows) << "Memoria DDR4 8 GB" << 56.8 << 102.0 << 0.0 << cn << 9.0 << "bold" << L;
-        row("row 1 price") << int(Rows) << "25,50" << 64.0 << 102.0 << 154.2 << cn << 9.0 << "bold" << R;
-        row("row 1 discount") << int(Rows) << "10" << 140.0 << 102.0 << 182.0 << cn << 9.0 << "bold" << C;
-        row("row 1 amount") << int(Rows) << "45,90" << 156.0 << 102.0 << 185.0 << cn << 9.0 << "bold" << R;
-        row("row 3 description") << int(Rows) << "Manodopera" << 56.8 << 110.0 << 0.0 << cn << 9.0 << "bold" << L;
-        row("row 30 description") << int(Rows) << "Ultima riga" << 56.8 << 218.0 << 0.0 << cn << 9.0 << "bold" << L;
+        row("heading quantity", Rows) << "Quant." << 13.0 << 96.0 << 0.0 << cn << 10.0 << "bold" << L;
+        row("heading description", Rows) << "Descrizione" << 87.2 << 96.0 << 0.0 << cn << 10.0 << "bold" << L;
+        row("heading amount", Rows) << "Imp. tot." << 169.2 << 96.0 << 0.0 << cn << 10.0 << "bold" << L;
+        row("row 1 quantity", Rows) << "2" << 10.0 << 102.0 << 25.0 << cn << 9.0 << "bold" << C;
+        row("row 1 code", Rows) << "RAM-8G" << 25.0 << 102.0 << 0.0 << cn << 9.0 << "bold" << L;
+        row("row 1 description", Rows) << "Memoria DDR4 8 GB" << 56.8 << 102.0 << 0.0 << cn << 9.0 << "bold" << L;
+        row("row 1 price", Rows) << "25,50" << 64.0 << 102.0 << 154.2 << cn << 9.0 << "bold" << R;
+        row("row 1 discount", Rows) << "10" << 140.0 << 102.0 << 182.0 << cn << 9.0 << "bold" << C;
+        row("row 1 amount", Rows) << "45,90" << 156.0 << 102.0 << 185.0 << cn << 9.0 << "bold" << R;
+        row("row 3 description", Rows) << "Manodopera" << 56.8 << 110.0 << 0.0 << cn << 9.0 << "bold" << L;
+        row("row 30 description", Rows) << "Ultima riga" << 56.8 << 218.0 << 0.0 << cn << 9.0 << "bold" << L;
 
-        row("heading taxable") << int(Totals) << "TOTALE IMPONIBILE" << 15.3 << 225.5 << 0.0 << cn << 9.0 << "bold" << L;
-        row("heading vat rate") << int(Totals) << "% IVA" << 46.0 << 225.5 << 0.0 << cn << 9.0 << "bold" << L;
-        row("heading exempt") << int(Totals) << "TOTALE ESENTE" << 127.0 << 225.5 << 0.0 << cn << 9.0 << "bold" << L;
-        row("heading total") << int(Totals) << "TOTALE FATTURA" << 159.4 << 225.5 << 0.0 << cn << 9.0 << "bold" << L;
-        row("taxable") << int(Totals) << "75,90" << 12.0 << 231.0 << 42.0 << cn << 12.0 << "bold" << R;
-        row("vat rate") << int(Totals) << "22" << 44.0 << 231.0 << 57.0 << cn << 12.0 << "bold" << C;
-        row("vat") << int(Totals) << "16,70" << 57.0 << 231.0 << 87.0 << cn << 12.0 << "bold" << R;
-        row("exempt") << int(Totals) << "0,00" << 121.0 << 231.0 << 151.0 << cn << 12.0 << "bold" << R;
+        row("heading taxable", Totals) << "TOTALE IMPONIBILE" << 15.3 << 225.5 << 0.0 << cn << 9.0 << "bold" << L;
+        row("heading vat rate", Totals) << "% IVA" << 46.0 << 225.5 << 0.0 << cn << 9.0 << "bold" << L;
+        row("heading exempt", Totals) << "TOTALE ESENTE" << 127.0 << 225.5 << 0.0 << cn << 9.0 << "bold" << L;
+        row("heading total", Totals) << "TOTALE FATTURA" << 159.4 << 225.5 << 0.0 << cn << 9.0 << "bold" << L;
+        row("taxable", Totals) << "75,90" << 12.0 << 231.0 << 42.0 << cn << 12.0 << "bold" << R;
+        row("vat rate", Totals) << "22" << 44.0 << 231.0 << 57.0 << cn << 12.0 << "bold" << C;
+        row("vat", Totals) << "16,70" << 57.0 << 231.0 << 87.0 << cn << 12.0 << "bold" << R;
+        row("exempt", Totals) << "0,00" << 121.0 << 231.0 << 151.0 << cn << 12.0 << "bold" << R;
 
-        row("code heading") << int(Computer) << "CODICE ARTICOLO:" << 13.0 << 238.5 << 0.0 << ta << 8.0 << "bold" << L;
-        row("code") << int(Computer) << "PC-042" << 15.0 << 241.5 << 0.0 << ta << 8.0 << "regular" << L;
-        row("brand") << int(Computer) << "Lenovo ThinkCentre" << 102.5 << 241.5 << 0.0 << ta << 8.0 << "regular" << L;
-        row("processor heading") << int(Computer) << "PROCESSORE:" << 100.5 << 245.5 << 0.0 << ta << 8.0 << "bold" << L;
-        row("disk") << int(Computer) << "SSD 512 GB" << 102.5 << 255.5 << 0.0 << ta << 8.0 << "regular" << L;
-        row("euro note") << int(Computer) << "Tutti gli importi sono espressi in euro e decimali di euro." << 12.0 << 261.0
-                         << 0.0 << ta << 10.0 << "italic" << L;
-        row("conai note") << int(Computer) << "CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO." << 12.0 << 270.6 << 0.0 << ta
-                          << 8.0 << "bold" << L;
+        row("code heading", Computer) << "CODICE ARTICOLO:" << 13.0 << 238.5 << 0.0 << ta << 8.0 << "bold" << L;
+        row("code", Computer) << "PC-042" << 15.0 << 241.5 << 0.0 << ta << 8.0 << "regular" << L;
+        row("brand", Computer) << "Lenovo ThinkCentre" << 102.5 << 241.5 << 0.0 << ta << 8.0 << "regular" << L;
+        row("processor heading", Computer) << "PROCESSORE:" << 100.5 << 245.5 << 0.0 << ta << 8.0 << "bold" << L;
+        row("disk", Computer) << "SSD 512 GB" << 102.5 << 255.5 << 0.0 << ta << 8.0 << "regular" << L;
+        row("euro note", Footer) << "Tutti gli importi sono espressi in euro e decimali di euro." << 12.0 << 261.0
+                << 0.0 << ta << 10.0 << "italic" << L;
+        row("conai note", Footer) << "CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO." << 12.0 << 270.6 << 0.0 << ta
+                << 8.0 << "bold" << L;
     }
     void regionTexts() {
         QFETCH(int, region);
@@ -243,16 +248,18 @@ private slots:
     void regionOrder() {
         RecordingCanvas c;
         paintRegion(Issuer, c, fixture(), QuotePageKind());
+        paintRegion(Title, c, fixture(), QuotePageKind());
         QCOMPARE(c.texts(), (QStringList{"Orbis Informatica Srl", "Via Roma 12", "20100 San Donato  Milanese MI",
                                          "P.I. 01234567890  C.F. RSSMRA80A01F205X", "Tel. 02 1234567",
                                          "info@orbis.example", "PREVENTIVO N. 17/2026", "Data emissione: 11/12/2026"}));
-        QCOMPARE(c.font(), CourierNew(12, false)); // where the customer block begins
 
         RecordingCanvas empty;
-        paintRegion(Customer, empty, MapPageTexts(), QuotePageKind());
+        for (Region r : {Customer, References, Payment, Notes})
+            paintRegion(r, empty, MapPageTexts(), QuotePageKind());
         QCOMPARE(empty.texts(), (QStringList{"Spettabile", "", "", "  ", "Riferimenti:", "", "Pagamento:", "",
                                              "Banca d'appoggio:", "", "IBAN: ", "Note:", ""}));
         paintRegion(Issuer, empty, MapPageTexts(), ReceiptPageKind());
+        paintRegion(Title, empty, MapPageTexts(), ReceiptPageKind());
         QCOMPARE(empty.texts().mid(13), (QStringList{"", "", "  ", "P.I.   C.F. ", "", "", "RICEVUTA N. ",
                                                      "Data emissione: "}));
 
@@ -261,7 +268,7 @@ private slots:
         const QStringList t = rows.texts();
         QCOMPARE(t.size(), 6 + 30 * 6);
         QCOMPARE(t.mid(6, 6), (QStringList{"2", "RAM-8G", "Memoria DDR4 8 GB", "25,50", "10", "45,90"}));
-        QCOMPARE(t.mid(12, 6), (QStringList{"", "", "", "", "", ""}));  // row 2 stays blank
+        QCOMPARE(t.mid(12, 6), (QStringList{"", "", "", "", "", ""})); // row 2 stays blank
         QCOMPARE(t.mid(18, 6), (QStringList{"1", "", "Manodopera", "", "", "30,00"}));
         QCOMPARE(rows.items()[6 + 29 * 6 + 2].rect.top(), at(218, unitOf(rows)));
         QCOMPARE(rows.font(), CourierNew(9, true)); // the totals headings' font
@@ -273,6 +280,7 @@ private slots:
 
         RecordingCanvas foot;
         paintRegion(Computer, foot, MapPageTexts(), QuotePageKind());
+        paintRegion(Footer, foot, MapPageTexts(), QuotePageKind());
         QCOMPARE(foot.texts().size(), 15);
         QCOMPARE(foot.texts()[14], QString("CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO."));
         QCOMPARE(foot.texts()[13],
@@ -304,7 +312,8 @@ private slots:
         t.setText("txtIvaCliente", iva);
         RecordingCanvas c;
         const double u = unitOf(c);
-        PaintCustomerAndPayment(c, u, t);
+        PaintCustomerBlock(c, u, t);
+        PaintReferences(c, u, t);
         QStringList got;
         for (const Item &it : c.items()) {
             if (it.text.startsWith("Codice fiscale: ")) {
@@ -323,7 +332,7 @@ private slots:
     void regionBoxes_data() {
         QTest::addColumn<int>("region");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("head") << 0
+        QTest::newRow("frame and title box") << 0
                               << QStringList{"O 10.0 10.0 189.0 274.0", "F 94.0 12.0 187.0 26.0 #ffdab9",
                                              "O 94.0 12.0 187.0 26.0"};
         QTest::newRow("payment and rule") << 1
@@ -336,10 +345,12 @@ private slots:
         QTest::newRow("row grid") << 2 << grid;
         QTest::newRow("totals")
             << 3
-            << QStringList{"O 12.0 224.0 44.0 229.0",  "O 44.0 224.0 57.0 229.0",         "O 57.0 224.0 89.0 229.0",
-                           "O 89.0 224.0 121.0 229.0", "O 121.0 224.0 153.0 229.0",       "F 153.0 224.0 187.0 229.0 #ffa500",
-                           "O 153.0 224.0 187.0 229.0", "O 12.0 229.0 44.0 236.0",        "O 44.0 229.0 57.0 236.0",
-                           "O 57.0 229.0 89.0 236.0",  "O 89.0 229.0 121.0 236.0",        "O 121.0 229.0 153.0 236.0",
+            << QStringList{"O 12.0 224.0 44.0 229.0",           "O 44.0 224.0 57.0 229.0",
+                           "O 57.0 224.0 89.0 229.0",           "O 89.0 224.0 121.0 229.0",
+                           "O 121.0 224.0 153.0 229.0",         "F 153.0 224.0 187.0 229.0 #ffa500",
+                           "O 153.0 224.0 187.0 229.0",         "O 12.0 229.0 44.0 236.0",
+                           "O 44.0 229.0 57.0 236.0",           "O 57.0 229.0 89.0 236.0",
+                           "O 89.0 229.0 121.0 236.0",          "O 121.0 229.0 153.0 236.0",
                            "F 153.0 229.0 187.0 236.0 #ffdab9", "O 153.0 229.0 187.0 236.0"};
         QTest::newRow("computer")
             << 4
@@ -353,8 +364,14 @@ private slots:
         const double u = unitOf(c);
         c.setFillColor(Qt::black);
         switch (region) {
-        case 0: PaintPageHeadBoxes(c, u, QImage()); break;
-        case 1: PaintPaymentBoxAndRule(c, u); break;
+        case 0:
+            PaintPageFrame(c, u);
+            PaintTitleBox(c, u);
+            break;
+        case 1:
+            PaintPaymentBox(c, u);
+            PaintHeadRule(c, u);
+            break;
         case 2: PaintRowTableGrid(c, u); break;
         case 3: PaintTotalsCells(c, u); break;
         case 4: PaintComputerBoxes(c, u); break;
@@ -383,13 +400,13 @@ private slots:
         img.fill(Qt::blue);
         RecordingCanvas c;
         const double u = unitOf(c);
-        PaintPageHeadBoxes(c, u, img);
+        PaintLogo(c, u, img);
+        QCOMPARE(c.items().size(), 1);
         const Item &it = c.items().first();
         QCOMPARE(it.op, Op::Image);
         QCOMPARE(it.source, source);
         const double w = at(90, u) - at(12, u), h = at(60, u) - at(12, u);
         QCOMPARE(it.rect, QRectF(at(12, u), at(12, u), w * share.width(), h * share.height()));
-        QCOMPARE(c.font(), CourierNew(12, true)); // set right after the logo, for the boxes' texts
     }
 
     // The whole copy: boxes first, then texts, ending the job; only the title word and the
