@@ -17,8 +17,6 @@ const QColor kOrange(0xFFFFA500);
 constexpr int kLogoWidth = 297;
 constexpr int kLogoHeight = 184;
 
-FontSpec courier(double size, bool bold) { return CourierNew(size, bold); }
-
 FontSpec tahoma(double size, bool bold, bool italic = false) {
     FontSpec f;
     f.family = QStringLiteral("Tahoma");
@@ -72,8 +70,8 @@ QString rowControl(const char *prefix, int row) {
 } // namespace
 
 double PagePoint(double v, double u) {
-    // Stored through memory: GCC 12 at -O2 vectorises pairs of these products and drops
-    // the narrowing, which left some places unrounded.
+    // Through memory: GCC 12 -O2 (GNU mode) pairs these products in vector registers and
+    // skipped the narrowing, leaving some places unrounded.
     volatile float p = float(v * u);
     return p;
 }
@@ -105,7 +103,7 @@ void PaintLogo(Canvas &canvas, double u, const QImage &logo) {
 
 void PaintPageFrame(Canvas &canvas, double u) {
     Layout page(canvas, u);
-    page.font(courier(12, true));
+    page.font(CourierNew(12, true));
     page.outline(10, 10, 189, 274);
 }
 
@@ -157,7 +155,7 @@ void PaintComputerBoxes(Canvas &canvas, double u) {
 void PaintIssuerBlock(Canvas &canvas, double u, const PageTexts &texts) {
     Layout page(canvas, u);
     // Every line keeps its place when its values are empty.
-    page.font(courier(12, true));
+    page.font(CourierNew(12, true));
     page.text(12, 64, value(texts, "txtDitta"));
     page.text(12, 68, value(texts, "txtViaDitta"));
     page.text(12, 72,
@@ -166,29 +164,29 @@ void PaintIssuerBlock(Canvas &canvas, double u, const PageTexts &texts) {
     page.text(12, 76,
               QStringLiteral("P.I. ") + value(texts, "txtIvaDitta") + QStringLiteral("  C.F. ") +
                   value(texts, "txtCodFiscDitta"));
-    page.font(courier(12, false));
+    page.font(CourierNew(12, false));
     page.text(12, 80, value(texts, "txtLibero01"));
     page.text(12, 84, value(texts, "txtLibero02"));
 }
 
 void PaintTitleTexts(Canvas &canvas, double u, const PageTexts &texts, const DocumentPageKind &kind) {
     Layout page(canvas, u);
-    page.font(courier(12, true));
+    page.font(CourierNew(12, true));
     page.text(96, 15, kind.titleWord + value(texts, "txtNumFatt"));
     page.text(96, 20, QStringLiteral("Data emissione: ") + value(texts, "txtData"));
 }
 
 void PaintCustomerBlock(Canvas &canvas, double u, const PageTexts &texts) {
     Layout page(canvas, u);
-    page.font(courier(12, false));
+    page.font(CourierNew(12, false));
     page.text(94, 29, QStringLiteral("Spettabile"));
-    page.font(courier(12, true));
+    page.font(CourierNew(12, true));
     page.text(94, 33, value(texts, "txtCliente"));
     page.text(94, 37, value(texts, "txtViaCliente"));
     page.text(94, 41,
               value(texts, "txtCapCliente") + QLatin1Char(' ') + value(texts, "txtCittaCliente") + QLatin1Char(' ') +
                   value(texts, "txtProvCliente"));
-    page.font(courier(12, false));
+    page.font(CourierNew(12, false));
     // A missing tax code or VAT number leaves its line empty; nothing moves up.
     const QString codFisc = value(texts, "txtCodFiscCliente");
     if (!codFisc.isEmpty())
@@ -200,36 +198,36 @@ void PaintCustomerBlock(Canvas &canvas, double u, const PageTexts &texts) {
 
 void PaintReferences(Canvas &canvas, double u, const PageTexts &texts) {
     Layout page(canvas, u);
-    page.font(courier(12, true));
+    page.font(CourierNew(12, true));
     page.text(94, 57, QStringLiteral("Riferimenti:"));
-    page.font(courier(12, false));
+    page.font(CourierNew(12, false));
     page.text(94, 61, value(texts, "txtRiferimenti"));
 }
 
 void PaintPaymentTexts(Canvas &canvas, double u, const PageTexts &texts) {
     Layout page(canvas, u);
-    page.font(courier(10, true));
+    page.font(CourierNew(10, true));
     page.text(96, 69, QStringLiteral("Pagamento:"));
-    page.font(courier(10, false));
+    page.font(CourierNew(10, false));
     page.text(96, 72, value(texts, "txtPagamento"));
-    page.font(courier(10, true));
+    page.font(CourierNew(10, true));
     page.text(96, 76, QStringLiteral("Banca d'appoggio:"));
-    page.font(courier(10, false));
+    page.font(CourierNew(10, false));
     page.text(96, 79, value(texts, "txtBanca"));
     page.text(96, 82, QStringLiteral("IBAN: ") + value(texts, "txtIban"));
 }
 
 void PaintNotes(Canvas &canvas, double u, const PageTexts &texts) {
     Layout page(canvas, u);
-    page.font(courier(10, true));
+    page.font(CourierNew(10, true));
     page.text(12, 90.5, QStringLiteral("Note:"));
-    page.font(courier(10, false));
+    page.font(CourierNew(10, false));
     page.text(24, 90.5, value(texts, "txtNote"));
 }
 
 void PaintRowTexts(Canvas &canvas, double u, const PageTexts &texts) {
     Layout page(canvas, u);
-    page.font(courier(10, true));
+    page.font(CourierNew(10, true));
     page.text(13, 96, QStringLiteral("Quant."));
     page.text(30, 96, QStringLiteral("Codice art."));
     page.text(87.2, 96, QStringLiteral("Descrizione"));
@@ -237,7 +235,7 @@ void PaintRowTexts(Canvas &canvas, double u, const PageTexts &texts) {
     page.text(157, 96, QStringLiteral("% Sc."));
     page.text(169.2, 96, QStringLiteral("Imp. tot."));
 
-    page.font(courier(9, true));
+    page.font(CourierNew(9, true));
     // All thirty rows, whichever row page is on screen; an empty row stays a blank line.
     // The price's and discount's rectangles reach into their neighbours on purpose: they
     // only bound what a too long value may cover.
@@ -254,7 +252,7 @@ void PaintRowTexts(Canvas &canvas, double u, const PageTexts &texts) {
 
 void PaintTotalsTexts(Canvas &canvas, double u, const PageTexts &texts, const DocumentPageKind &kind) {
     Layout page(canvas, u);
-    page.font(courier(9, true));
+    page.font(CourierNew(9, true));
     page.text(15.3, 225.5, QStringLiteral("TOTALE IMPONIBILE"));
     page.text(46, 225.5, QStringLiteral("% IVA"));
     page.text(62.2, 225.5, QStringLiteral("TOTALE IMPOSTA"));
@@ -263,7 +261,7 @@ void PaintTotalsTexts(Canvas &canvas, double u, const PageTexts &texts, const Do
     page.text(kind.totalHeadingX, 225.5, kind.totalHeading);
 
     // Values as the editor shows them: no currency, no percent sign, nothing completed.
-    page.font(courier(12, true));
+    page.font(CourierNew(12, true));
     page.text(12, 231, 42, value(texts, "txtTotImponibile"), TextAlign::Trailing);
     page.text(44, 231, 57, value(texts, "txtPercIva"), TextAlign::Center);
     page.text(57, 231, 87, value(texts, "txtTotImposta"), TextAlign::Trailing);

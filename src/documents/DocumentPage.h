@@ -19,7 +19,7 @@ class PageTexts;
 struct DocumentPageKind {
     QString titleWord;    // before the number in the title box, ends with a blank
     QString totalHeading; // heading of the document total in the totals strip
-    double totalHeadingX; // its x in page units: each word is set by eye in its orange cell
+    double totalHeadingX; // its x in page units, which shifts with the word's length
 };
 
 DocumentPageKind QuotePageKind();   // "PREVENTIVO N. ", "TOTALE PREVENTIVO"
