@@ -226,16 +226,20 @@ private slots:
             QCOMPARE(items[i].op, Op::Text);
     }
 
-    // Each condition and privacy line fits the page on one line in the printouts' font.
-    void fixedLinesFitThePage() {
+    // The fixed lines stay inside their boxes in the printouts' font: the conditions in the
+    // conditions box, the privacy note in the page frame, the receipt caption before its value.
+    void fixedLinesFitTheirBoxes() {
         RecordingCanvas canvas;
         const double u = PageUnit(canvas);
-        canvas.setFont(tahoma(8, "regular"));
+        auto fits = [&](const QString &text, const FontSpec &font, double x, double right) {
+            canvas.setFont(font);
+            return x * u + canvas.textWidth(text) <= right * u;
+        };
         for (const QString &line : JobSheetConditions())
-            QVERIFY2(15 * u + canvas.textWidth(line) <= canvas.pageWidth(), qPrintable(line));
-        canvas.setFont(tahoma(10, "italic"));
+            QVERIFY2(fits(line, tahoma(8, "regular"), 15, 187), qPrintable(line));
         for (const QString &line : JobSheetPrivacy())
-            QVERIFY2(12 * u + canvas.textWidth(line) <= canvas.pageWidth(), qPrintable(line));
+            QVERIFY2(fits(line, tahoma(10, "italic"), 12, 189), qPrintable(line));
+        QVERIFY(fits("Estremi ricevuta o fattura:", tahoma(10, "bold"), 12, 50));
     }
 };
 
