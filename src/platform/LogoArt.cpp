@@ -9,29 +9,25 @@ namespace {
 const QColor EuroBlue(0x1F, 0x4E, 0xA8);
 const QColor EuroBlueLight(0x4A, 0x86, 0xD8);
 
-// The euro sign in a box of 1 x 1, centred at (0.5, 0.5): an open ring and two bars that
-// cross it on the left.
+// The euro sign in a box of 1000 x 1000 (large, so that joining the ring and the bars keeps
+// the curves smooth): an open ring and two bars that cross it on the left.
 QPainterPath euroPath() {
     QPainterPath ring;
-    const QRectF outer(0.14, 0.06, 0.80, 0.88);
-    const QRectF inner(0.29, 0.20, 0.58, 0.60);
+    const QRectF outer(140, 60, 800, 880);
+    const QRectF inner(290, 200, 580, 600);
     // The ring opens on the right between 45 and -45 degrees.
     ring.arcMoveTo(outer, 45);
     ring.arcTo(outer, 45, 270);
-    QPointF innerEnd;
-    {
-        QPainterPath probe;
-        probe.arcMoveTo(inner, -45);
-        innerEnd = probe.currentPosition();
-    }
-    ring.lineTo(innerEnd);
+    QPainterPath probe;
+    probe.arcMoveTo(inner, -45);
+    ring.lineTo(probe.currentPosition());
     ring.arcTo(inner, -45, -270);
     ring.closeSubpath();
 
     QPainterPath bars;
-    bars.addPolygon(QPolygonF({{0.02, 0.37}, {0.66, 0.37}, {0.62, 0.45}, {0.02, 0.45}}));
+    bars.addPolygon(QPolygonF({{20, 370}, {660, 370}, {620, 450}, {20, 450}}));
     bars.closeSubpath();
-    bars.addPolygon(QPolygonF({{0.02, 0.55}, {0.58, 0.55}, {0.54, 0.63}, {0.02, 0.63}}));
+    bars.addPolygon(QPolygonF({{20, 550}, {580, 550}, {540, 630}, {20, 630}}));
     bars.closeSubpath();
     return ring.united(bars);
 }
@@ -41,7 +37,7 @@ QPainterPath euroIn(const QRectF &r) {
     const qreal side = qMin(r.width(), r.height());
     QTransform t;
     t.translate(r.center().x() - side / 2, r.center().y() - side / 2);
-    t.scale(side, side);
+    t.scale(side / 1000, side / 1000);
     return t.map(euroPath());
 }
 
