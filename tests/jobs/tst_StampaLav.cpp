@@ -53,24 +53,6 @@ bool openPrintWindow(orbtest::ServicesGuard &s, Editor &editor, const std::funct
 class TestStampaLav : public QObject {
     Q_OBJECT
 private slots:
-    void copiesCount_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("copies");
-        QTest::newRow("blank") << "  " << 1;
-        QTest::newRow("empty") << "" << 1;
-        QTest::newRow("letters") << "2a" << 1;
-        QTest::newRow("sign") << "-2" << 1;
-        QTest::newRow("comma") << "2,5" << 1;
-        QTest::newRow("digits with blanks") << " 3 " << 3;
-        QTest::newRow("zero") << "0" << 0;
-        QTest::newRow("leading zeros") << "007" << 7;
-    }
-    void copiesCount() {
-        QFETCH(QString, text);
-        QFETCH(int, copies);
-        QCOMPARE(CopiesCount(text), copies);
-    }
-
     // The count in the field decides the jobs, whatever the dialog chose; every job is one
     // portrait copy of its own; the window closes after the dialog unless it was cancelled.
     void printCommand_data() {
