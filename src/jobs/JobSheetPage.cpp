@@ -19,16 +19,16 @@ PageBox solid(double l, double t, double r, double b) {
     return {QRectF(QPointF(l, t), QPointF(r, b)), QColor(Qt::black), false};
 }
 
-// A text of the page: where, how, and what it says from the editor's trimmed values. An
-// empty `when` prints always.
+// A control's trimmed text, by name.
+using Value = std::function<QString(const char *)>;
+
+// A text of the page: where, how, and what it says from the editor's values.
 struct TextRow {
     double x, y, size;
     PageStyle style;
-    std::function<QString(const std::function<QString(const char *)> &)> text;
+    std::function<QString(const Value &)> text;
     const char *when = nullptr; // printed only when this control is not blank
 };
-
-using Value = std::function<QString(const char *)>;
 
 QString yesNo(bool on) { return on ? QStringLiteral("SI'") : QStringLiteral("NO"); }
 

@@ -94,4 +94,6 @@ void TfrmLogo::btnApplicaClick() {
 
 void TfrmLogo::btnAnnullaClick() { closeCommand(); }
 
+void ShowLogoWindow(QWidget *owner) { ModalSatellite<TfrmLogo>(owner); }
+
 } // namespace orb

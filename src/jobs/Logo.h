@@ -42,6 +42,9 @@ private:
     QImage m_logo;
 };
 
+// The editors' logo command: the window owned by `owner`, shown modally, destroyed after.
+void ShowLogoWindow(QWidget *owner);
+
 // The file dialog of btnSfoglia and the message of a failed save.
 extern const QString kLogoDialogTitle;
 extern const QString kLogoDialogFilter;

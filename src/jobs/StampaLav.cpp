@@ -25,4 +25,6 @@ void TfrmStampaLav::paintCopy(Canvas &canvas) {
     PaintJobSheetPage(canvas, WindowPageTexts(m_editor), m_logo, services().now());
 }
 
+void ShowJobSheetPrint(QWidget *editor) { ModalSatellite<TfrmStampaLav>(editor); }
+
 } // namespace orb

@@ -25,4 +25,7 @@ private:
     QImage m_logo;
 };
 
+// The editor's print command: the window over `editor`, shown modally, destroyed after.
+void ShowJobSheetPrint(QWidget *editor);
+
 } // namespace orb

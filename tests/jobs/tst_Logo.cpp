@@ -37,7 +37,7 @@ bool openLogoWindow(orbtest::ServicesGuard &s, const std::function<void(TfrmLogo
         open = w.isVisible();
     };
     QWidget owner;
-    ModalSatellite<TfrmLogo>(&owner);
+    ShowLogoWindow(&owner);
     return open;
 }
 

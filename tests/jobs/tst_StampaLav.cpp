@@ -44,7 +44,7 @@ bool openPrintWindow(orbtest::ServicesGuard &s, Editor &editor, const std::funct
         script(w);
         open = w.isVisible();
     };
-    ModalSatellite<TfrmStampaLav>(&editor.window);
+    ShowJobSheetPrint(&editor.window);
     return open;
 }
 
