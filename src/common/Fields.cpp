@@ -254,7 +254,8 @@ private:
     // A text that has already grown past the limit is emptied before the key lands.
     void lengthGuard() {
         const QString text = fieldText(m_field);
-        if (m_spec.limit > 0 && !Trim(text).isEmpty() && text.size() > m_spec.limit)
+        const int limit = m_spec.guardLimit > 0 ? m_spec.guardLimit : m_spec.limit;
+        if (limit > 0 && !Trim(text).isEmpty() && text.size() > limit)
             setFieldText(m_field, QString());
     }
 
