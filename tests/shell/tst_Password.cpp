@@ -309,6 +309,7 @@ private slots:
         QCOMPARE(visibleWindows(), QStringList{"frmCambiaPassword"});
         QCOMPARE(Program::change()->txtPasswordNew->text(), QString("nuova"));
         QCOMPARE(orbtest::readFile(s->file("unins000.dll")), before);
+        QVERIFY(keepsNoLegacyValue(Program::change()->lblMemory));
     }
 
     void changedPasswordReplacesTheOld() {
