@@ -73,7 +73,12 @@ void selectText(QWidget *f) {
 }
 
 QString cut(const QString &text, int limit) {
-    return limit > 0 && text.size() > limit ? TextLeft(text, limit) : text;
+    if (limit <= 0 || text.size() <= limit)
+        return text;
+    // A character outside the BMP is two code units: one that would be split goes whole,
+    // since half of it is no character at all (the web search would send a broken one).
+    const bool splits = text.at(limit - 1).isHighSurrogate() && text.at(limit).isLowSurrogate();
+    return TextLeft(text, splits ? limit - 1 : limit);
 }
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
