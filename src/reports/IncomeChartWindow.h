@@ -7,8 +7,7 @@
 #include "common/Form.h"
 #include "common/HelpTopics.h"
 #include "reports/ChartModel.h"
-
-#include <functional>
+#include "reports/MonthlyIncome.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,11 +16,6 @@ class QPushButton;
 namespace orb {
 
 class ChartStats;
-
-// The twelve monthly sums of the documents of `year` in the archive at `archivePath`
-// (created empty when missing). Throws on any failure: the archive cannot be opened or read,
-// a counted total is not a number.
-using MonthlyIncomeScan = std::function<MonthlySums(const QString &archivePath, const QString &year)>;
 
 // What differs between the invoice and the receipt window.
 struct IncomeChartKind {

@@ -1,10 +1,12 @@
 #include "TestSupport.h"
+#include "common/Archive.h"
 #include "platform/Fonts.h"
 #include "reports/ChartStats.h"
 #include "reports/IncomeChartWindow.h"
 #include "shell/Guida.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -143,6 +145,21 @@ private slots:
         scan.fail = false;
         w.btnApriClick();
         QVERIFY(w.panContainer->isVisible());
+    }
+
+    // With the archive scan: a year without archive gets an empty one and twelve zero points.
+    void yearWithoutArchive() {
+        orbtest::ServicesGuard s;
+        static const RecordLayout layout{{"Data", 20, ""}, {"TotFattura", 10, ""}};
+        IncomeChartWindow w(ReceiptIncomeChart(), ArchiveIncomeScan(layout));
+        showWindow(w);
+        w.txtAnno->setText("0000");
+        w.btnApriClick();
+        QVERIFY(QFile::exists(s->file("0000.ric")));
+        QVERIFY(w.panContainer->isVisible());
+        QCOMPARE(w.chart->model().points.size(), 12);
+        for (const ChartPoint &p : w.chart->model().points)
+            QCOMPARE(p.value, 0.0);
     }
 
     void yearFieldKeys() {
