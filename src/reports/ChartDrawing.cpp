@@ -151,10 +151,14 @@ QRectF layoutFrame(Builder &b, const ChartModel &m, const QRectF &area) {
     // Legend: its title on the left, the points in as many columns as fit.
     const int n = int(m.points.size());
     const double lh = textHeight(kLegendFont) + 2, swatch = textHeight(kLegendFont) * 0.7, pad = 5;
-    double labelW = 0;
-    for (const ChartPoint &p : m.points)
+    // Each line: swatch, month, and its value right-aligned, so the figures are on paper even
+    // where marks of thin slices would crowd.
+    double labelW = 0, valueW = 0;
+    for (const ChartPoint &p : m.points) {
         labelW = std::max(labelW, textWidth(kLegendFont, p.label));
-    const double itemW = swatch + 5 + labelW + 12;
+        valueW = std::max(valueW, textWidth(kLegendFont, valueText(p.value)));
+    }
+    const double itemW = swatch + 5 + labelW + 8 + valueW + 14;
     const double titleW = textWidth(kLegendTitleFont, m.legendTitle) + 12;
     int cols = n == 0 ? 0 : std::clamp(int((width - titleW - 2 * pad) / itemW), 1, n);
     const int rows = cols == 0 ? 1 : (n + cols - 1) / cols;
@@ -173,6 +177,8 @@ QRectF layoutFrame(Builder &b, const ChartModel &m, const QRectF &area) {
                p.outlined ? kEdge : Qt::black);
         b.text(ChartRole::LegendText, i, QRectF(x + swatch + 5, y, labelW + 6, lh), p.label, kLegendFont, Qt::black,
                Qt::AlignLeft | Qt::AlignVCenter);
+        b.text(ChartRole::LegendValue, i, QRectF(x + swatch + 5 + labelW + 8, y, valueW, lh), valueText(p.value),
+               kLegendFont, Qt::black, Qt::AlignRight | Qt::AlignVCenter);
     }
     bottom = leg.top() - 6;
     return QRectF(left, top, width, std::max(0.0, bottom - top));
@@ -354,6 +360,7 @@ void layoutPie(Builder &b, const ChartModel &m, const ChartView &v, const QRectF
         arc(face, c, rx, ry, from, to);
         b.polygon(ChartRole::SliceTop, i, face, m.points[i].color, edgeOf(m.points[i]));
     }
+    QVector<QRectF> placed;
     for (int i = 0; i < n; ++i) {
         const auto [from, to] = spans[i];
         if (from == to)
@@ -369,6 +376,21 @@ void layoutPie(Builder &b, const ChartModel &m, const ChartView &v, const QRectF
         box.moveLeft(cs >= 0 ? out.x() : out.x() - box.width());
         if (std::abs(cs) < 0.3)
             box.moveCenter(QPointF(out.x(), sn > 0 ? out.y() - box.height() / 2 : out.y() + box.height() / 2));
+        // Marks of thin neighbouring slices would pile up: each steps away from the pie's
+        // middle line until it is clear; one that finds no room inside the plot is left out
+        // (its value stays in the legend).
+        const double away = sn >= 0 ? -1 : 1;
+        bool clear = false;
+        for (int step = 0; step < 6 && !clear; ++step) {
+            clear = r.contains(box) && std::none_of(placed.begin(), placed.end(), [&](const QRectF &o) {
+                        return o.adjusted(-2, -2, 2, 2).intersects(box);
+                    });
+            if (!clear)
+                box.translate(0, away * (box.height() + 2));
+        }
+        if (!clear)
+            continue;
+        placed.append(box);
         b.mark(i, t, edge, box);
     }
 }

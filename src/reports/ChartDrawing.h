@@ -18,7 +18,7 @@ namespace orb {
 class Canvas;
 
 enum class ChartRole {
-    Wall, Grid, Axis, Tick, AxisLabel, Title, Foot, Legend, LegendTitle, LegendSwatch, LegendText,
+    Wall, Grid, Axis, Tick, AxisLabel, Title, Foot, Legend, LegendTitle, LegendSwatch, LegendText, LegendValue,
     BarFront, BarTop, BarSide, SliceTop, SliceSide, EmptyPie, Mark, MarkLine,
 };
 

@@ -212,9 +212,36 @@ private slots:
             QVERIFY(!scene.find(ChartRole::EmptyPie).isEmpty());
         } else {
             QCOMPARE(scene.find(ChartRole::BarFront).size(), 12);
-            QCOMPARE(scene.find(ChartRole::Mark, 0).last().text, QString("0"));
+            QCOMPARE(scene.find(ChartRole::Mark, 0).value(1).text, QString("0"));
         }
         QVERIFY(hasNonWhite(image, scene.find(ChartRole::Title)[0].rect));
+    }
+
+    // A month below zero (credit notes) hangs under the zero line; the pie takes its size.
+    void negativeMonth() {
+        MonthlySums sums = rising();
+        sums[1] = -450;
+        sums[7] = 2500000;
+        const ChartModel m = ChartModel::FromMonthlySums(sums);
+        const ChartScene bars = LayoutChart(m, ChartView(), QRectF(QPointF(), kScreen));
+        keep(RenderChart(m, ChartView(), kScreen, 1), "chart-negative-bars");
+        const QRectF down = bars.find(ChartRole::BarFront, 1)[0].polygon.boundingRect();
+        const QRectF up = bars.find(ChartRole::BarFront, 0)[0].polygon.boundingRect();
+        QCOMPARE(down.top(), up.bottom()); // both start at the zero line
+        QVERIFY(down.height() > 0);
+        ChartView pie;
+        pie.kind = ChartKind::Pie;
+        const ChartScene slices = LayoutChart(m, pie, QRectF(QPointF(), kScreen));
+        keep(RenderChart(m, pie, kScreen, 1), "chart-negative-pie");
+        QCOMPARE(slices.find(ChartRole::SliceTop).size(), 12);
+        QCOMPARE(slices.find(ChartRole::LegendValue, 1).value(0).text, QString("-450"));
+        QCOMPARE(slices.find(ChartRole::Mark, 7).value(1).text, QString("2500000"));
+        // The thin slices' marks do not pile up on each other.
+        const QVector<ChartShape> marks = slices.find(ChartRole::Mark);
+        for (int a = 0; a < marks.size(); ++a)
+            for (int b = a + 1; b < marks.size(); ++b)
+                if (marks[a].kind == ChartShape::Kind::Polygon && marks[b].kind == ChartShape::Kind::Polygon)
+                    QVERIFY(!marks[a].polygon.boundingRect().intersects(marks[b].polygon.boundingRect()));
     }
 
     void tinyAreaDrawsNoPlot() {
@@ -298,21 +325,26 @@ private slots:
             QCOMPARE(s->printDialogProposals, QList<int>{1});
     }
 
-    // The printed picture holds the chart as shown: bars in their colours across the page.
+    // The printed picture is the chart as shown, laid out on the page at paper resolution.
+    void printedPicture_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("bars") << int(ChartKind::Bar);
+        QTest::newRow("pie") << int(ChartKind::Pie);
+    }
     void printedPicture() {
-        orbtest::ServicesGuard s;
+        QFETCH(int, kind);
         RecordingCanvas page(14031, 9921, 1200);
         const ChartModel m = ChartModel::FromMonthlySums(rising());
-        ChartView pie;
-        pie.kind = ChartKind::Pie;
-        PrintChartPage(page, m, pie);
+        ChartView v;
+        v.kind = ChartKind(kind);
+        PrintChartPage(page, m, v);
         QVERIFY(page.ended());
         QCOMPARE(page.items().size(), 2); // the picture, then the end
-        const QRectF logical = page.items()[0].rect;
-        const double scale = kChartPrintDpi / 96.0;
-        const QImage image = RenderChart(m, pie, logical.size() * (96.0 / 1200), scale);
+        const QRectF target = page.items()[0].rect;
+        const QImage image = RenderChart(m, v, target.size() * (96.0 / 1200), kChartPrintDpi / 96.0);
         QCOMPARE(image.size(), page.items()[0].imageSize);
-        keep(image, "chart-print-pie");
+        QVERIFY(std::abs(target.width() / image.width() - 1200.0 / kChartPrintDpi) < 0.01);
+        keep(image, QString("chart-print-%1").arg(kind));
     }
 };
 
