@@ -35,12 +35,12 @@ const FontSpec kMarkFont = plainVerdana(11);
 const FontSpec kLegendFont = plainVerdana(11);
 const FontSpec kLegendTitleFont = plainVerdana(11, true);
 
-// A font whose size is `spec.size` units of the painter's coordinates whatever the device's
+// A font whose size is `font.size` units of the painter's coordinates whatever the device's
 // resolution, so the same layout paints alike on screen and on a scaled picture.
-QFont deviceFont(const FontSpec &spec, const QPaintDevice *device) {
-    QFont f = qfontFor(spec, 96);
+QFont deviceFont(const FontSpec &font, const QPaintDevice *device) {
+    QFont f = qfontFor(font, 96);
     const int dpi = device ? device->logicalDpiY() : 96;
-    f.setPointSizeF(spec.size * 0.75 * 96.0 / (dpi > 0 ? dpi : 96));
+    f.setPointSizeF(font.size * 0.75 * 96.0 / (dpi > 0 ? dpi : 96));
     return f;
 }
 
@@ -49,12 +49,12 @@ const QImage &metricsImage() {
     return image;
 }
 
-QFontMetricsF metrics(const FontSpec &spec) {
-    return QFontMetricsF(deviceFont(spec, &metricsImage()), &metricsImage());
+QFontMetricsF metrics(const FontSpec &font) {
+    return QFontMetricsF(deviceFont(font, &metricsImage()), &metricsImage());
 }
 
-double textWidth(const FontSpec &spec, const QString &text) { return metrics(spec).horizontalAdvance(text); }
-double textHeight(const FontSpec &spec) { return metrics(spec).height(); }
+double textWidth(const FontSpec &font, const QString &text) { return metrics(font).horizontalAdvance(text); }
+double textHeight(const FontSpec &font) { return metrics(font).height(); }
 
 QString valueText(double v) { return NumberToText(v); }
 

@@ -4,6 +4,8 @@
 #include "reports/ChartStats.h"
 
 #include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -323,6 +325,24 @@ private slots:
             QCOMPARE(o, PageOrientation::Landscape);
         if (copiesText == QString("0a"))
             QCOMPARE(s->printDialogProposals, QList<int>{1});
+    }
+
+    // Once through a real printer: a landscape PDF page holding the picture.
+    void printsToPdf() {
+        orbtest::ServicesGuard s;
+        QTemporaryDir out;
+        s->pdfFolder = out.path();
+        ChartStats chart;
+        chart.setPoints(ChartModel::FromMonthlySums(rising()).points);
+        chart.print(nullptr);
+        QCOMPARE(s->pdfFiles.size(), 1);
+        const QByteArray pdf = orbtest::readFile(s->pdfFiles[0]);
+        QVERIFY(pdf.startsWith("%PDF"));
+        QVERIFY(pdf.contains("/Image"));
+        const QRegularExpressionMatch box =
+            QRegularExpression(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])").match(QString::fromLatin1(pdf));
+        QVERIFY(box.hasMatch());
+        QVERIFY(box.captured(1).toDouble() > box.captured(2).toDouble()); // landscape
     }
 
     // The printed picture is the chart as shown, laid out on the page at paper resolution.
