@@ -102,12 +102,11 @@ public:
         s.align = align;
         m_scene.shapes.append(s);
     }
-    // A value mark: a small framed box whose bottom centre (or centre) sits at `at`.
+    // A value mark: a framed box with a leader line from `anchor` on the point; the line
+    // meets the box's nearest horizontal edge, or its middle when the anchor is beside it.
     void mark(int point, const QString &t, QPointF anchor, QRectF box) {
-        line(ChartRole::MarkLine, point, anchor, QPointF(box.center().x(), anchor.y() < box.top() ? box.top()
-                                                                                  : anchor.y() > box.bottom()
-                                                                                      ? box.bottom()
-                                                                                      : box.center().y()),
+        const double y = std::clamp(anchor.y(), box.top(), box.bottom());
+        line(ChartRole::MarkLine, point, anchor, QPointF(box.center().x(), y == anchor.y() ? box.center().y() : y),
              kFrame);
         rect(ChartRole::Mark, point, box, kMarkFill, kFrame);
         text(ChartRole::Mark, point, box, t, kMarkFont, Qt::black, Qt::AlignCenter);
@@ -199,6 +198,8 @@ void layoutBars(Builder &b, const ChartModel &m, const ChartView &v, const QRect
         lo = std::min(lo, p.value);
         hi = std::max(hi, p.value);
     }
+    if (!std::isfinite(hi - lo))
+        return;
     if (hi == lo)
         hi = lo + 10; // an empty or all-zero year still gets a scale
 
@@ -207,9 +208,11 @@ void layoutBars(Builder &b, const ChartModel &m, const ChartView &v, const QRect
     // The scale's labels decide the left edge, so the scale comes first.
     const double step = niceStep(hi - lo, int((bottom - top) / (lh * 2.2)));
     const double axisLo = std::floor(lo / step) * step, axisHi = std::ceil(hi / step) * step;
+    const int ticks = int(std::lround((axisHi - axisLo) / step));
+    auto tick = [&](int k) { return axisLo + k * step; };
     double tickW = 0;
-    for (double t = axisLo; t <= axisHi + step / 2; t += step)
-        tickW = std::max(tickW, textWidth(kLabelFont, valueText(t)));
+    for (int k = 0; k <= ticks; ++k)
+        tickW = std::max(tickW, textWidth(kLabelFont, valueText(tick(k))));
     const double left = r.left() + tickW + 12, right = r.right() - d - 4;
     const double slot = n > 0 ? (right - left) / n : right - left;
     const bool stagger = n > 0 && labelW + 4 > slot;
@@ -233,15 +236,15 @@ void layoutBars(Builder &b, const ChartModel &m, const ChartView &v, const QRect
                   kFloor, kFrame);
     }
     // Grid and scale.
-    for (double t = axisLo; t <= axisHi + step / 2; t += step) {
-        const double yt = y(t);
+    for (int k = 0; k <= ticks; ++k) {
+        const double t = tick(k), yt = y(t);
         b.line(ChartRole::Grid, -1, QPointF(left, yt) + back, QPointF(right, yt) + back, kGrid);
         if (d > 0)
             b.line(ChartRole::Grid, -1, QPointF(left, yt), QPointF(left, yt) + back, kGrid);
         b.line(ChartRole::Tick, -1, QPointF(left - 5, yt), QPointF(left, yt), kTicks);
-        if (t + step <= axisHi + step / 2)
-            for (int k = 1; k < 4; ++k) {
-                const double ym = y(t + step * k / 4);
+        if (k < ticks)
+            for (int minor = 1; minor < 4; ++minor) {
+                const double ym = y(t + step * minor / 4);
                 b.line(ChartRole::Tick, -1, QPointF(left - 3, ym), QPointF(left, ym), kTicks);
             }
         b.text(ChartRole::AxisLabel, -1, QRectF(r.left(), yt - lh / 2, tickW + 4, lh), valueText(t), kLabelFont,
@@ -304,6 +307,8 @@ void layoutPie(Builder &b, const ChartModel &m, const ChartView &v, const QRectF
         total += std::abs(p.value);
         markW = std::max(markW, markBox(valueText(p.value)).width());
     }
+    if (!std::isfinite(total))
+        return;
     const double markH = textHeight(kMarkFont) + 2;
     const double tilt = v.threeD ? 0.55 : 1.0, depthRatio = v.threeD ? 0.12 : 0;
     const double rx = std::min(r.width() / 2 - markW - 18, (r.height() - 2 * (markH + 16)) / (2 * tilt + depthRatio));

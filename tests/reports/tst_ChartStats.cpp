@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace orb;
 using Op = RecordingCanvas::Op;
@@ -246,14 +247,20 @@ private slots:
                     QVERIFY(!marks[a].polygon.boundingRect().intersects(marks[b].polygon.boundingRect()));
     }
 
-    void tinyAreaDrawsNoPlot() {
-        const ChartModel m = ChartModel::FromMonthlySums(rising());
+    // Degenerate input draws the frame and no plot rather than failing.
+    void degenerateInput() {
+        ChartModel m = ChartModel::FromMonthlySums(rising());
+        ChartModel endless = m;
+        endless.points[3].value = std::numeric_limits<double>::infinity();
         for (ChartKind k : {ChartKind::Bar, ChartKind::Pie}) {
             ChartView v;
             v.kind = k;
-            const ChartScene scene = LayoutChart(m, v, QRectF(0, 0, 60, 40));
-            QVERIFY(scene.find(ChartRole::BarFront).isEmpty() && scene.find(ChartRole::SliceTop).isEmpty());
+            const ChartScene tiny = LayoutChart(m, v, QRectF(0, 0, 60, 40));
+            QVERIFY(tiny.find(ChartRole::BarFront).isEmpty() && tiny.find(ChartRole::SliceTop).isEmpty());
             RenderChart(m, v, QSizeF(60, 40), 1);
+            const ChartScene odd = LayoutChart(endless, v, QRectF(QPointF(), kScreen));
+            QVERIFY(odd.find(ChartRole::BarFront).isEmpty() && odd.find(ChartRole::SliceTop).isEmpty());
+            QCOMPARE(odd.find(ChartRole::Title).size(), 1);
         }
     }
 
