@@ -54,6 +54,7 @@ bool IsNearWhite(const QColor &color);
 enum class ChartKind { Bar, Pie };
 
 // The chart's one series kind and its three-dimensional settings, kept for the whole run.
+// The drawing is always the straight (orthogonal) 3-D view; the flag only records the setting.
 struct ChartView {
     ChartKind kind = ChartKind::Bar;
     bool threeD = true;
