@@ -167,15 +167,17 @@ QPrinter &QtServices::printer() {
 bool QtServices::printDialog(int &copies, QWidget *parent) {
     QPrinter &p = printer();
     p.setCopyCount(qMax(1, copies));
+    // The dialog shows the printer's own orientation, not the one the last job set.
+    p.setPageOrientation(m_defaultOrientation);
     QPrintDialog dlg(&p, parent);
     dlg.setWindowTitle(QStringLiteral("Stampa"));
     // Every job prints all its pages, one job per copy: no page range, no collation.
     dlg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     const bool accepted = dlg.exec() == QDialog::Accepted;
-    if (accepted) {
+    // Each job sets its own orientation: a choice made here must not become the default of
+    // later jobs (a list printed landscape would turn every later card landscape).
+    if (accepted)
         copies = qMax(1, p.copyCount());
-        m_defaultOrientation = p.pageLayout().orientation();
-    }
     // Every copy is a job of its own: the printer must not multiply them again.
     p.setCopyCount(1);
     return accepted;
