@@ -6,7 +6,10 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -142,6 +145,16 @@ std::optional<QString> QtServices::inputQuery(const QString &caption, const QStr
     dlg.setTextValue(value);
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Annulla"));
+    // Wide enough for the title bar to show the caption whole: title bars use a bold font and
+    // keep room for the icon and the buttons.
+    QFont titleFont = dlg.font();
+    titleFont.setBold(true);
+    const int room = QFontMetrics(titleFont).horizontalAdvance(caption) + 140;
+    // The dialog's layout sets its minimum size, so the room goes to the text box.
+    if (auto *edit = dlg.findChild<QLineEdit *>()) {
+        const QMargins margins = dlg.layout() ? dlg.layout()->contentsMargins() : QMargins();
+        edit->setMinimumWidth(room - margins.left() - margins.right());
+    }
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     return dlg.textValue();

@@ -288,6 +288,25 @@ private slots:
         QCOMPARE(printout(PageOrientation::PrinterDefault), 0);
     }
 
+    // The copies prompt is wide enough for its caption: in a bold title font, beside the
+    // title bar's icon and buttons.
+    void promptFitsItsCaption() {
+        QtServices qs;
+        Services &s = qs;
+        const QString caption = QStringLiteral("Numero copie da stampare");
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            if (auto *dlg = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+                width = dlg->width();
+                dlg->reject();
+            }
+        });
+        QVERIFY(!s.inputQuery(caption, QStringLiteral("Copie:"), QStringLiteral("1"), nullptr));
+        QFont title = QApplication::font();
+        title.setBold(true);
+        QVERIFY2(width >= QFontMetrics(title).horizontalAdvance(caption) + 100, qPrintable(QString::number(width)));
+    }
+
     void programFolderEndsWithSeparator() {
         QtServices qs;
         Services &s = qs;
