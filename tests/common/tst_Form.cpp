@@ -21,7 +21,26 @@
 
 using namespace orb;
 
+// Qt's test library turns no wheel; its mouse functions go through QtGui's window-system
+// entry, and so does this wheel (declared as QtGui declares it).
+class QWindowSystemInterface {
+public:
+    static bool handleWheelEvent(QWindow *window, const QPointF &local, const QPointF &global, QPoint pixelDelta,
+                                 QPoint angleDelta, Qt::KeyboardModifiers mods, Qt::ScrollPhase phase,
+                                 Qt::MouseEventSource source);
+};
+
 namespace {
+
+// One notch of the wheel over `target` at `at`, delivered as the desktop delivers it.
+void wheelNotch(QWidget *target, QPoint at, int direction) {
+    QWindow *window = target->window()->windowHandle();
+    const QPoint local = target->mapTo(target->window(), at);
+    QWindowSystemInterface::handleWheelEvent(window, local, target->mapToGlobal(at), QPoint(),
+                                             QPoint(0, 120 * direction), Qt::NoModifier, Qt::NoScrollPhase,
+                                             Qt::MouseEventNotSynthesized);
+    QApplication::processEvents();
+}
 
 // Records shows and hides of the windows it watches, in order.
 class ShowHideLog : public QObject {
@@ -351,6 +370,34 @@ private slots:
         QCOMPARE(panInfo->text(), QString("Anno."));
         moveTo(&w, {390, 230}); // the window's own background
         QCOMPARE(panInfo->text(), QString());
+    }
+
+    // A wheel notch over a combo that is not being edited changes nothing: not its text (a
+    // typed one or a list item), not the focus.
+    void wheelPassesUnfocusedCombo_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("overArrow");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("typed text, wheel down over the text") << "Portatile da gioco" << false << -1;
+        QTest::newRow("typed text, wheel up over the arrow") << "Portatile da gioco" << true << 1;
+        QTest::newRow("list item, wheel down") << "Notebook" << false << -1;
+        QTest::newRow("empty, wheel down") << "" << false << -1;
+    }
+    void wheelPassesUnfocusedCombo() {
+        QFETCH(QString, typed);
+        QFETCH(bool, overArrow);
+        QFETCH(int, direction);
+        QWidget w;
+        w.resize(300, 120);
+        FormBuilder b(&w);
+        QComboBox *combo = b.combo("txtTipologia", {10, 10, 200, 26}, {"Desktop", "Notebook", "Server"});
+        QLineEdit *next = b.edit("txtMarca", {10, 60, 200, 26});
+        orbtest::activate(&w);
+        orbtest::typeInto(combo, typed);
+        orbtest::focusTo(next);
+        wheelNotch(combo, overArrow ? QPoint(combo->width() - 6, 13) : QPoint(40, 13), direction);
+        QCOMPARE(combo->currentText(), typed);
+        QCOMPARE(QApplication::focusWidget(), next);
     }
 
     void centredPanelFollowsItsParent() {
