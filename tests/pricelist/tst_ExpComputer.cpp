@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -130,6 +132,22 @@ private slots:
                                                      "Accertarsi che il file di Excel non sia già aperto."));
         QCOMPARE(services->questions.size(), 1);
         QVERIFY(services->shellOpens.isEmpty());
+    }
+
+    // On a screen narrower than the design the window opens whole on it, its commands in
+    // reach; the grid scrolls sideways.
+    void fitsTheScreen() {
+        orbtest::ServicesGuard services;
+        WriteTwoComputers();
+        TfrmExpComputer w(nullptr);
+        orbtest::activate(&w);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.width() < ExportWindow::ClientSize.width());
+        QVERIFY(screen.contains(w.frameGeometry()));
+        for (QWidget *c : {static_cast<QWidget *>(w.cmdEsporta), static_cast<QWidget *>(w.cmdGuida),
+                           static_cast<QWidget *>(w.cmdEsci), static_cast<QWidget *>(w.grdRecords)})
+            QVERIFY2(w.rect().contains(c->geometry()), qPrintable(c->objectName()));
+        QVERIFY(w.grdRecords->horizontalScrollBar()->maximum() > 0);
     }
 
     void hoverHints() {
