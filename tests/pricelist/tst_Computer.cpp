@@ -594,7 +594,8 @@ private slots:
         QCOMPARE(moveTo("cmdWeb"),
                  QString("Cerca sul Web, tramite Google, informazioni relative alla marca e modello del computer "
                          "corrente."));
-        QCOMPARE(moveTo("txtMarca"), panInfo->text());
+        const QString beforeField = panInfo->text();
+        QCOMPARE(moveTo("txtMarca"), beforeField); // fields leave it alone too
         QCOMPARE(moveTo("shpScheda"), QString());
         QCOMPARE(moveTo("cmdIndisponibili"), QString("Visualizza il riepilogo dei computer disponibili su ordinazione."));
         QCOMPARE(moveTo("lblPosizione"), QString());
