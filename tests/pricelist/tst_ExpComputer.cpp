@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
@@ -184,7 +185,8 @@ private slots:
 
     void openedByASpreadsheetProgram() {
         const QString soffice = QStandardPaths::findExecutable("soffice");
-        if (soffice.isEmpty())
+        // The office suite may be there without its spreadsheet (writer alone, for instance).
+        if (soffice.isEmpty() || !QFileInfo::exists(QFileInfo(soffice).canonicalPath() + "/libsclo.so"))
             QSKIP("no spreadsheet program installed");
         orbtest::ServicesGuard services;
         WriteTwoComputers();
