@@ -21,26 +21,7 @@
 
 using namespace orb;
 
-// Qt's test library turns no wheel; its mouse functions go through QtGui's window-system
-// entry, and so does this wheel (declared as QtGui declares it).
-class QWindowSystemInterface {
-public:
-    static bool handleWheelEvent(QWindow *window, const QPointF &local, const QPointF &global, QPoint pixelDelta,
-                                 QPoint angleDelta, Qt::KeyboardModifiers mods, Qt::ScrollPhase phase,
-                                 Qt::MouseEventSource source);
-};
-
 namespace {
-
-// One notch of the wheel over `target` at `at`, delivered as the desktop delivers it.
-void wheelNotch(QWidget *target, QPoint at, int direction) {
-    QWindow *window = target->window()->windowHandle();
-    const QPoint local = target->mapTo(target->window(), at);
-    QWindowSystemInterface::handleWheelEvent(window, local, target->mapToGlobal(at), QPoint(),
-                                             QPoint(0, 120 * direction), Qt::NoModifier, Qt::NoScrollPhase,
-                                             Qt::MouseEventNotSynthesized);
-    QApplication::processEvents();
-}
 
 // Records shows and hides of the windows it watches, in order.
 class ShowHideLog : public QObject {
@@ -395,7 +376,7 @@ private slots:
         orbtest::activate(&w);
         orbtest::typeInto(combo, typed);
         orbtest::focusTo(next);
-        wheelNotch(combo, overArrow ? QPoint(combo->width() - 6, 13) : QPoint(40, 13), direction);
+        orbtest::wheelNotch(combo, overArrow ? QPoint(combo->width() - 6, 13) : QPoint(40, 13), direction);
         QCOMPARE(combo->currentText(), typed);
         QCOMPARE(QApplication::focusWidget(), next);
     }
