@@ -94,14 +94,16 @@ private:
 // ---------------------------------------------------------------- ExportWindow
 
 ExportWindow::ExportWindow(QWidget *owner, const ExportWindowSpec &spec)
-    : FixedDialog(owner, spec.name, spec.caption, ClientSize), m_spec(spec), m_rows(int(spec.columns.size())) {
+    : FixedDialog(owner, spec.name, spec.caption,
+                  QSize(ScreenFittedWidth(owner, ClientSize.width()), ClientSize.height())),
+      m_spec(spec), m_rows(int(spec.columns.size())) {
     setBackground(QColor(0xE4, 0xEC, 0xF7), QColor(0xFB, 0xFC, 0xFE));
-    const int W = ClientSize.width();
+    const int W = width();
     FormBuilder b(this);
 
     Shape *head = b.gradient(QStringLiteral("shpTitolo"), QRect(0, 0, W, 64), QColor(0x2B, 0x5C, 0xA8),
                              QColor(0x1C, 0x3F, 0x7A));
-    Picture *title = b.picture(QStringLiteral("imgTitolo"), QRect(16, 8, 700, 48),
+    Picture *title = b.picture(QStringLiteral("imgTitolo"), QRect(16, 8, std::min(700, W - 32), 48),
                                [text = spec.title](QPainter &p, const QRectF &r) {
                                    p.save();
                                    IconArt(IconKind::Export)(p, QRectF(r.left(), r.top() + 4, 40, 40));
@@ -176,6 +178,7 @@ QVector<ExportColumn> ExportWindow::exportColumns() const {
 void ExportWindow::fillPreview() {
     m_model->reset([this] {
         m_rows.clear();
+        m_readFailed = false;
         try {
             const RecordLayout &records = layout();
             ArchiveFile archive(archivePath(), records.size());
@@ -186,6 +189,7 @@ void ExportWindow::fillPreview() {
             archive.close();
         } catch (const std::exception &) {
             // The preview keeps the rows read before the failure; the window opens all the same.
+            m_readFailed = true;
         }
     });
 }
@@ -196,6 +200,12 @@ void ExportWindow::cmdEsportaClick() {
     if (!services().question(msg::ExportQuestion, this))
         return;
     const QString path = programFile(m_spec.fileName);
+    // An archive that could not be read whole would give a file with some cards or none
+    // in place of the last good export: the export fails and the old file stays.
+    if (m_readFailed) {
+        services().message(MsgKind::Plain, msg::ExportFailure, this);
+        return;
+    }
     try {
         WriteSpreadsheet(path, m_spec.sheetName, exportColumns(), m_rows.rows(),
                          [this](int row, int column) { return m_rows.cell(row, column); });

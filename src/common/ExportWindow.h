@@ -74,6 +74,7 @@ struct ExportWindowSpec {
 class ExportWindow : public FixedDialog {
     Q_OBJECT
 public:
+    // The design size; the width shrinks to fit the screen.
     static constexpr QSize ClientSize{1280, 600};
     static constexpr int DesignedRows = 10;
     ~ExportWindow() override;
@@ -94,7 +95,8 @@ public:
     void cmdGuidaClick();
     void cmdEsciClick();
 
-    // Loads the preview from the archive (the show handler); a failure keeps the rows read.
+    // Loads the preview from the archive (the show handler); a failure keeps the rows read
+    // and makes the export fail until a fill reads the archive whole.
     void fillPreview();
 
 protected:
@@ -111,6 +113,7 @@ private:
     class Model;
     ExportWindowSpec m_spec;
     PreviewRows m_rows;
+    bool m_readFailed = false; // the last fill could not read the archive whole
     Model *m_model = nullptr;
 };
 

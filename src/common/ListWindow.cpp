@@ -6,10 +6,12 @@
 #include "common/Printing.h"
 #include "common/Text.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
@@ -109,12 +111,25 @@ void ListFindNext(RecordList *list, const QString &findText, QString &lastFind, 
 
 // ---------------------------------------------------------------- ListWindow
 
+int FittedClientWidth(int designed, int availableWidth) {
+    // Room for the left and right borders of the frame, whatever the desktop draws.
+    constexpr int FrameAllowance = 20;
+    return std::max(1, std::min(designed, availableWidth - FrameAllowance));
+}
+
+int ScreenFittedWidth(QWidget *owner, int designed) {
+    QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    return screen ? FittedClientWidth(designed, screen->availableGeometry().width()) : designed;
+}
+
 ListWindow::ListWindow(QWidget *owner, const ListWindowSpec &spec)
-    : FixedDialog(owner, spec.name, spec.caption, ClientSize), m_spec(spec) {
+    : FixedDialog(owner, spec.name, spec.caption,
+                  QSize(ScreenFittedWidth(owner, ClientSize.width()), ClientSize.height())),
+      m_spec(spec) {
     setBackground(QColor(0xE4, 0xEC, 0xF7), QColor(0xFB, 0xFC, 0xFE));
-    const int W = ClientSize.width();
+    const int W = width();
     FormBuilder b(this);
-    panContainer = b.panel(QStringLiteral("panContainer"), QRect(QPoint(0, 0), ClientSize));
+    panContainer = b.panel(QStringLiteral("panContainer"), rect());
     FormBuilder p = b.in(panContainer);
 
     lstRecords = new RecordList(panContainer, spec.sorted);
@@ -219,9 +234,9 @@ SearchWindow::SearchWindow(QWidget *owner, const ListWindowSpec &spec, const QVe
       m_criteria(criteria) {
     if (criteria.size() > 10)
         throw std::invalid_argument("a search window has at most ten criteria");
-    const int W = ClientSize.width();
+    const int W = width();
     FormBuilder b(this);
-    panAvvio = b.panel(QStringLiteral("panAvvio"), QRect(QPoint(0, 0), ClientSize));
+    panAvvio = b.panel(QStringLiteral("panAvvio"), rect());
     FormBuilder p = b.in(panAvvio);
     panContainer->hide();
 

@@ -69,6 +69,13 @@ void ListFindNext(RecordList *list, const QString &findText, QString &lastFind, 
 
 // ---------------------------------------------------------------- windows
 
+// The client width of a wide window (lists, searches, exports): its design width, narrowed to
+// what a screen `availableWidth` wide leaves beside the window's frame. Their lists and
+// grids scroll sideways.
+int FittedClientWidth(int designed, int availableWidth);
+// The same on the screen of `owner` (the primary screen without an owner).
+int ScreenFittedWidth(QWidget *owner, int designed);
+
 struct ListWindowSpec {
     QString name;                 // design name, also objectName ("frmDisponibili")
     QString caption;
@@ -84,6 +91,7 @@ struct ListWindowSpec {
 class ListWindow : public FixedDialog {
     Q_OBJECT
 public:
+    // The design size; the width shrinks to fit the screen.
     static constexpr QSize ClientSize{1280, 620};
 
     RecordList *lstRecords = nullptr;

@@ -4,12 +4,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace orb;
@@ -132,6 +136,52 @@ private slots:
         QVERIFY(services->shellOpens.isEmpty());
     }
 
+    // A preview that could not read the archive whole must not replace the last good
+    // export with a header-only or partial file and call it a success.
+    void unreadableArchiveLeavesTheOldFile() {
+        orbtest::ServicesGuard services;
+        const QString path = services->file("Computer.xls");
+        const QByteArray old = "<html>l'esportazione di ieri</html>";
+        orbtest::writeFile(path, old);
+        QVERIFY(QDir(services->folder()).mkdir("Computer.pro")); // a folder in place of the archive
+        TfrmExpComputer w(nullptr);
+        orbtest::activate(&w);
+        w.cmdEsportaClick();
+        QCOMPARE(services->messages.size(), 1);
+        QCOMPARE(services->messages[0].kind, MsgKind::Plain);
+        QCOMPARE(services->messages[0].text, msg::ExportFailure);
+        QCOMPARE(services->questions.size(), 1);
+        QVERIFY(services->shellOpens.isEmpty());
+        QCOMPARE(orbtest::readFile(path), old);
+
+        // Once the archive reads again, the next show exports it.
+        QVERIFY(QDir(services->folder()).rmdir("Computer.pro"));
+        WriteTwoComputers();
+        w.hide();
+        orbtest::activate(&w);
+        services->clearRecords();
+        w.cmdEsportaClick();
+        QVERIFY(services->messages.isEmpty());
+        QCOMPARE(orbtest::readFile(path), orbtest::readFile(orbtest::fixture("computer-export.xls")));
+        QCOMPARE(services->questions.size(), 2);
+    }
+
+    // On a screen narrower than the design the window opens whole on it, its commands in
+    // reach; the grid scrolls sideways.
+    void fitsTheScreen() {
+        orbtest::ServicesGuard services;
+        WriteTwoComputers();
+        TfrmExpComputer w(nullptr);
+        orbtest::activate(&w);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.width() < ExportWindow::ClientSize.width());
+        QVERIFY(screen.contains(w.frameGeometry()));
+        for (QWidget *c : {static_cast<QWidget *>(w.cmdEsporta), static_cast<QWidget *>(w.cmdGuida),
+                           static_cast<QWidget *>(w.cmdEsci), static_cast<QWidget *>(w.grdRecords)})
+            QVERIFY2(w.rect().contains(c->geometry()), qPrintable(c->objectName()));
+        QVERIFY(w.grdRecords->horizontalScrollBar()->maximum() > 0);
+    }
+
     void hoverHints() {
         orbtest::ServicesGuard services;
         TfrmExpComputer w(nullptr);
@@ -166,7 +216,9 @@ private slots:
 
     void openedByASpreadsheetProgram() {
         const QString soffice = QStandardPaths::findExecutable("soffice");
-        if (soffice.isEmpty())
+        // A word processor alone installs soffice too; the spreadsheet needs its own module.
+        // The office suite may be there without its spreadsheet (writer alone, for instance).
+        if (soffice.isEmpty() || !QFileInfo::exists(QFileInfo(soffice).canonicalPath() + "/libsclo.so"))
             QSKIP("no spreadsheet program installed");
         orbtest::ServicesGuard services;
         WriteTwoComputers();

@@ -68,6 +68,7 @@ void FakeServices::clearRecords() {
     questions.clear();
     queries.clear();
     fileTitles.clear();
+    fileFilters.clear();
     printDialogProposals.clear();
     jobOrientations.clear();
     jobs.clear();
@@ -93,8 +94,9 @@ std::optional<QString> FakeServices::inputQuery(const QString &caption, const QS
     return takeNext(inputs, std::optional<QString>(value));
 }
 
-std::optional<QString> FakeServices::openFile(const QString &title, const QString &, QWidget *) {
+std::optional<QString> FakeServices::openFile(const QString &title, const QString &filter, QWidget *) {
     fileTitles.append(title);
+    fileFilters.append(filter);
     return takeNext(files, std::optional<QString>());
 }
 

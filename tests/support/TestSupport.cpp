@@ -8,6 +8,15 @@
 #include <QTest>
 #include <QWidget>
 
+// Qt's test library turns no wheel; its mouse functions go through QtGui's window-system
+// entry, and so does the wheel here (declared as QtGui declares it).
+class QWindowSystemInterface {
+public:
+    static bool handleWheelEvent(QWindow *window, const QPointF &local, const QPointF &global, QPoint pixelDelta,
+                                 QPoint angleDelta, Qt::KeyboardModifiers mods, Qt::ScrollPhase phase,
+                                 Qt::MouseEventSource source);
+};
+
 namespace orbtest {
 namespace {
 
@@ -53,6 +62,14 @@ void activate(QWidget *window) {
 
 void focusTo(QWidget *w) {
     w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
+void wheelNotch(QWidget *target, QPoint at, int direction) {
+    QWidget *window = target->window();
+    QWindowSystemInterface::handleWheelEvent(window->windowHandle(), target->mapTo(window, at),
+                                             target->mapToGlobal(at), QPoint(), QPoint(0, 120 * direction),
+                                             Qt::NoModifier, Qt::NoScrollPhase, Qt::MouseEventNotSynthesized);
     QApplication::processEvents();
 }
 
