@@ -99,18 +99,18 @@ bool isNamedControl(const QWidget *w) {
 
 // ---------------------------------------------------------------- fonts, guard, handlers
 
-QFont ScreenFont(const FontSpec &spec) { return qfontFor(spec, 96); }
+QFont ScreenFont(const FontStyle &style) { return qfontFor(style, 96); }
 
-FontSpec Verdana(double size, bool bold) {
-    FontSpec f;
+FontStyle Verdana(double size, bool bold) {
+    FontStyle f;
     f.family = QStringLiteral("Verdana");
     f.size = size;
     f.bold = bold;
     return f;
 }
 
-FontSpec Tahoma(double size, bool bold) {
-    FontSpec f = Verdana(size, bold);
+FontStyle Tahoma(double size, bool bold) {
+    FontStyle f = Verdana(size, bold);
     f.family = QStringLiteral("Tahoma");
     return f;
 }
@@ -246,7 +246,7 @@ W *FormBuilder::place(W *w, const QString &name, QRect r) {
     return w;
 }
 
-QLineEdit *FormBuilder::edit(const QString &name, QRect r, const QString &text, const FontSpec &font) {
+QLineEdit *FormBuilder::edit(const QString &name, QRect r, const QString &text, const FontStyle &font) {
     auto *e = place(new QLineEdit(m_c), name, r);
     e->setFont(ScreenFont(font));
     e->setText(text);
@@ -254,13 +254,13 @@ QLineEdit *FormBuilder::edit(const QString &name, QRect r, const QString &text, 
     return e;
 }
 
-QLineEdit *FormBuilder::password(const QString &name, QRect r, const FontSpec &font) {
+QLineEdit *FormBuilder::password(const QString &name, QRect r, const FontStyle &font) {
     QLineEdit *e = edit(name, r, {}, font);
     e->setEchoMode(QLineEdit::Password);
     return e;
 }
 
-QPlainTextEdit *FormBuilder::memo(const QString &name, QRect r, const QString &text, const FontSpec &font) {
+QPlainTextEdit *FormBuilder::memo(const QString &name, QRect r, const QString &text, const FontStyle &font) {
     auto *m = place(new QPlainTextEdit(m_c), name, r);
     m->setFont(ScreenFont(font));
     m->setTabChangesFocus(true);
@@ -268,14 +268,14 @@ QPlainTextEdit *FormBuilder::memo(const QString &name, QRect r, const QString &t
     return m;
 }
 
-QLabel *FormBuilder::label(const QString &name, QPoint pos, const QString &text, const FontSpec &font,
+QLabel *FormBuilder::label(const QString &name, QPoint pos, const QString &text, const FontStyle &font,
                            QColor color) {
     QLabel *l = label(name, QRect(pos, QSize(1, 1)), text, font, color);
     l->adjustSize();
     return l;
 }
 
-QLabel *FormBuilder::label(const QString &name, QRect r, const QString &text, const FontSpec &font, QColor color,
+QLabel *FormBuilder::label(const QString &name, QRect r, const QString &text, const FontStyle &font, QColor color,
                            Qt::Alignment align) {
     auto *l = place(new QLabel(m_c), name, r);
     l->setTextFormat(Qt::PlainText);
@@ -297,14 +297,14 @@ QLabel *FormBuilder::hidden(const QString &name, const QString &text) {
     return l;
 }
 
-QCheckBox *FormBuilder::check(const QString &name, QRect r, const QString &text, const FontSpec &font) {
+QCheckBox *FormBuilder::check(const QString &name, QRect r, const QString &text, const FontStyle &font) {
     auto *c = place(new QCheckBox(text, m_c), name, r);
     c->setFont(ScreenFont(font));
     new ReturnClicks(c);
     return c;
 }
 
-QComboBox *FormBuilder::combo(const QString &name, QRect r, const QStringList &items, const FontSpec &font) {
+QComboBox *FormBuilder::combo(const QString &name, QRect r, const QStringList &items, const FontStyle &font) {
     auto *c = place(new QComboBox(m_c), name, r);
     c->setFont(ScreenFont(font));
     c->setEditable(true);
@@ -317,7 +317,7 @@ QComboBox *FormBuilder::combo(const QString &name, QRect r, const QStringList &i
     return c;
 }
 
-QPushButton *FormBuilder::button(const QString &name, QRect r, const QString &caption, const FontSpec &font) {
+QPushButton *FormBuilder::button(const QString &name, QRect r, const QString &caption, const FontStyle &font) {
     auto *b = place(new QPushButton(caption, m_c), name, r);
     b->setFont(ScreenFont(font));
     b->setAutoDefault(false);
@@ -362,13 +362,13 @@ Shape *FormBuilder::gradient(const QString &name, QRect r, QColor top, QColor bo
     return place(new Shape(m_c, top, bottom, border), name, r);
 }
 
-QListWidget *FormBuilder::list(const QString &name, QRect r, const FontSpec &font) {
+QListWidget *FormBuilder::list(const QString &name, QRect r, const FontStyle &font) {
     auto *l = place(new QListWidget(m_c), name, r);
     l->setFont(ScreenFont(font));
     return l;
 }
 
-QTableWidget *FormBuilder::grid(const QString &name, QRect r, int rows, int columns, const FontSpec &font) {
+QTableWidget *FormBuilder::grid(const QString &name, QRect r, int rows, int columns, const FontStyle &font) {
     auto *g = place(new QTableWidget(rows, columns, m_c), name, r);
     g->setFont(ScreenFont(font));
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -35,9 +35,9 @@ class QPainter;
 namespace orb {
 
 // A screen font from a layout font (size in 1/96 inch, so points = size * 0.75).
-QFont ScreenFont(const FontSpec &spec);
-FontSpec Verdana(double size = 12, bool bold = false);
-FontSpec Tahoma(double size = 12, bool bold = false);
+QFont ScreenFont(const FontStyle &style);
+FontStyle Verdana(double size = 12, bool bold = false);
+FontStyle Tahoma(double size = 12, bool bold = false);
 
 // Runs a handler; an exception is shown in a plain box and the program goes on.
 void Guarded(const std::function<void()> &handler);
@@ -119,30 +119,30 @@ public:
     FormBuilder in(QWidget *container) const { return FormBuilder(container); }
 
     QLineEdit *edit(const QString &name, QRect r, const QString &text = {},
-                    const FontSpec &font = Verdana(12, true));
-    QLineEdit *password(const QString &name, QRect r, const FontSpec &font = Verdana(14, true));
+                    const FontStyle &font = Verdana(12, true));
+    QLineEdit *password(const QString &name, QRect r, const FontStyle &font = Verdana(14, true));
     // Multi-line; Tab moves the focus.
     QPlainTextEdit *memo(const QString &name, QRect r, const QString &text = {},
-                         const FontSpec &font = Verdana(12, true));
+                         const FontStyle &font = Verdana(12, true));
     // Labels show plain text (data labels hold paths). This one is sized to its text.
     QLabel *label(const QString &name, QPoint pos, const QString &text,
-                  const FontSpec &font = Verdana(), QColor color = Qt::black);
+                  const FontStyle &font = Verdana(), QColor color = Qt::black);
     QLabel *label(const QString &name, QRect r, const QString &text,
-                  const FontSpec &font = Verdana(), QColor color = Qt::black,
+                  const FontStyle &font = Verdana(), QColor color = Qt::black,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
     // A hidden label that keeps state (lblMemory, lblFile, memCodice, ...).
     QLabel *hidden(const QString &name, const QString &text = {});
     // Return and Enter toggle it as Space does.
     QCheckBox *check(const QString &name, QRect r, const QString &text,
-                     const FontSpec &font = Verdana(12, true));
+                     const FontStyle &font = Verdana(12, true));
     // Editable combo: free text plus a list, no item selected, no completion, nothing
     // inserted on Return.
     QComboBox *combo(const QString &name, QRect r, const QStringList &items,
-                     const FontSpec &font = Verdana(12, true));
+                     const FontStyle &font = Verdana(12, true));
     // Button with autoDefault and default off; Return, Enter or Space on it when focused
     // clicks it.
     QPushButton *button(const QString &name, QRect r, const QString &caption,
-                        const FontSpec &font = Verdana());
+                        const FontStyle &font = Verdana());
     Picture *picture(const QString &name, QRect r, Artwork art, bool clickable = true);
     // A blue command button picture (148 x 32) with its icon and caption, lit under the pointer.
     Picture *command(const QString &name, QRect r, IconKind icon, const QString &caption);
@@ -151,10 +151,10 @@ public:
     CentredPanel *centredPanel(const QString &name, QSize size);
     Shape *shape(const QString &name, QRect r, QColor fill, QColor border = QColor());
     Shape *gradient(const QString &name, QRect r, QColor top, QColor bottom, QColor border = QColor());
-    QListWidget *list(const QString &name, QRect r, const FontSpec &font = Verdana());
+    QListWidget *list(const QString &name, QRect r, const FontStyle &font = Verdana());
     // Read-only string grid.
     QTableWidget *grid(const QString &name, QRect r, int rows, int columns,
-                       const FontSpec &font = Verdana());
+                       const FontStyle &font = Verdana());
 
 private:
     template <class W>

@@ -21,7 +21,7 @@ TfrmGuida::TfrmGuida(QWidget *owner)
     b.shape(QStringLiteral("shpSfondo"), {8, 8, 625, 89}, Qt::white);
     b.picture(QStringLiteral("imgLogo"), {24, 16, 587, 69},
               DialogTitleArt(IconKind::Help, QStringLiteral("Guida all'utilizzo del software")), false);
-    FontSpec arial;
+    FontStyle arial;
     arial.family = QStringLiteral("Arial");
     arial.size = 16;
     arial.bold = true;

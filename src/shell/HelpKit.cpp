@@ -62,8 +62,8 @@ void BindLink(QLabel *link, Picture *picture, std::function<void()> down, std::f
     }
 }
 
-FontSpec LinkFont() {
-    FontSpec f = Tahoma(14);
+FontStyle LinkFont() {
+    FontStyle f = Tahoma(14);
     f.underline = true;
     return f;
 }

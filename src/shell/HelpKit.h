@@ -30,7 +30,7 @@ void BindLink(QLabel *link, Picture *picture, std::function<void()> down, std::f
               std::function<void()> click);
 
 // Tahoma 14 underlined.
-FontSpec LinkFont();
+FontStyle LinkFont();
 
 // Resizes a shown window so that its frame, as far as the window system has told it, has
 // the outer size given; the window keeps its centre.
