@@ -375,7 +375,15 @@ QTableWidget *FormBuilder::grid(const QString &name, QRect r, int rows, int colu
     return g;
 }
 
-// ---------------------------------------------------------------- MainWindow
+// ---------------------------------------------------------------- frames
+
+void FrameBackground::set(QWidget *window, QColor top, QColor bottom) {
+    m_top = top;
+    m_bottom = bottom;
+    window->update();
+}
+
+void FrameBackground::paint(QWidget *window) const { paintBackground(window, m_top, m_bottom); }
 
 MainWindow::MainWindow(const QString &reference, const QString &caption)
     : QWidget(nullptr, Qt::Window), m_reference(reference) {
@@ -391,12 +399,6 @@ MainWindow::MainWindow(const QString &reference, const QString &caption)
 MainWindow::~MainWindow() {
     if (registeredWindow(m_reference) == this)
         unregisterWindow(m_reference);
-}
-
-void MainWindow::setBackground(QColor top, QColor bottom) {
-    m_top = top;
-    m_bottom = bottom;
-    update();
 }
 
 void MainWindow::formClose() { ReturnToLauncher(this); }
@@ -415,26 +417,34 @@ void MainWindow::closeEvent(QCloseEvent *e) {
         hide();
 }
 
-void MainWindow::paintEvent(QPaintEvent *) { paintBackground(this, m_top, m_bottom); }
+FormDialog::FormDialog(QWidget *owner, Qt::WindowFlags flags, const QString &name, const QString &caption)
+    : QDialog(owner, flags) {
+    setObjectName(name);
+    setWindowTitle(caption);
+}
 
-// ---------------------------------------------------------------- FixedDialog
+void FormDialog::closeCommand() { done(QDialog::Rejected); }
+
+void FormDialog::showEvent(QShowEvent *e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        Guarded([this] { formShow(); });
+}
+
+void FormDialog::hideEvent(QHideEvent *e) {
+    QDialog::hideEvent(e);
+    if (!e->spontaneous())
+        Guarded([this] { formClose(); });
+}
 
 FixedDialog::FixedDialog(QWidget *owner, const QString &name, const QString &caption, QSize client,
                          Placement placement)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_placement(placement) {
-    setObjectName(name);
-    setWindowTitle(caption);
+    : FormDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, name, caption),
+      m_placement(placement) {
+    // The design gives the client area; the window system adds its frame around it.
     setFixedSize(client);
     setSizeGripEnabled(false);
 }
-
-void FixedDialog::setBackground(QColor top, QColor bottom) {
-    m_top = top;
-    m_bottom = bottom;
-    update();
-}
-
-void FixedDialog::closeCommand() { done(QDialog::Rejected); }
 
 void FixedDialog::setVisible(bool visible) {
     if (visible && !isVisible()) {
@@ -450,51 +460,12 @@ void FixedDialog::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
-void FixedDialog::showEvent(QShowEvent *e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        Guarded([this] { formShow(); });
-}
-
-void FixedDialog::hideEvent(QHideEvent *e) {
-    QDialog::hideEvent(e);
-    if (!e->spontaneous())
-        Guarded([this] { formClose(); });
-}
-
-void FixedDialog::paintEvent(QPaintEvent *) { paintBackground(this, m_top, m_bottom); }
-
-// Escape and the system close command do not leave these windows; their buttons do.
-void FixedDialog::reject() {}
-
-// ---------------------------------------------------------------- MaximisedDialog
-
 MaximisedDialog::MaximisedDialog(QWidget *owner, const QString &name, const QString &caption)
-    : QDialog(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                         Qt::WindowCloseButtonHint) {
-    setObjectName(name);
-    setWindowTitle(caption);
+    : FormDialog(owner,
+                 Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                     Qt::WindowCloseButtonHint,
+                 name, caption) {
     setWindowState(Qt::WindowMaximized);
-}
-
-void MaximisedDialog::setBackground(QColor top, QColor bottom) {
-    m_top = top;
-    m_bottom = bottom;
-    update();
-}
-
-void MaximisedDialog::closeCommand() { done(QDialog::Rejected); }
-
-void MaximisedDialog::showEvent(QShowEvent *e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        Guarded([this] { formShow(); });
-}
-
-void MaximisedDialog::hideEvent(QHideEvent *e) {
-    QDialog::hideEvent(e);
-    if (!e->spontaneous())
-        Guarded([this] { formClose(); });
 }
 
 void MaximisedDialog::closeEvent(QCloseEvent *e) {
@@ -502,10 +473,6 @@ void MaximisedDialog::closeEvent(QCloseEvent *e) {
     if (isVisible())
         done(QDialog::Rejected);
 }
-
-void MaximisedDialog::paintEvent(QPaintEvent *) { paintBackground(this, m_top, m_bottom); }
-
-void MaximisedDialog::reject() {}
 
 // ---------------------------------------------------------------- window conventions
 

@@ -162,6 +162,15 @@ private:
     QWidget *m_c;
 };
 
+// The background of a window frame: a vertical gradient behind the controls (none until set).
+class FrameBackground {
+public:
+    void set(QWidget *window, QColor top, QColor bottom);
+    void paint(QWidget *window) const;
+private:
+    QColor m_top, m_bottom;
+};
+
 // A long-lived main window: a top-level widget registered under its reference name
 // ("frmComputer", also its objectName), shown maximised with the usual title-bar buttons.
 // Closing it runs formClose() (ReturnToLauncher by default) and leaves it hidden, never
@@ -171,8 +180,7 @@ class MainWindow : public QWidget {
 public:
     MainWindow(const QString &reference, const QString &caption);
     ~MainWindow() override;
-    // Paints a vertical gradient behind the controls.
-    void setBackground(QColor top, QColor bottom);
+    void setBackground(QColor top, QColor bottom) { m_background.set(this, top, bottom); }
     // CloseCommand: closes the window as its title-bar close box does.
     void closeCommand() { close(); }
 protected:
@@ -180,55 +188,53 @@ protected:
     virtual void formClose();
     void showEvent(QShowEvent *) override;
     void closeEvent(QCloseEvent *) override;
-    void paintEvent(QPaintEvent *) override;
+    void paintEvent(QPaintEvent *) override { m_background.paint(this); }
 private:
     QString m_reference;
-    QColor m_top, m_bottom;
+    FrameBackground m_background;
 };
 
-// An on-demand window (or a long-lived small one such as the log-in): fixed client size, no
-// title-bar buttons, centred on the screen or on its owner when shown; Escape does not close
-// it. closeCommand() (CloseCommand) ends its display. Every show from code runs formShow(),
-// every hide formClose(). `name` is the design name, used as objectName ("frmCodFisc").
-class FixedDialog : public QDialog {
+// What the on-demand windows share: every show from code runs formShow(), every hide
+// formClose(); closeCommand() (CloseCommand) ends the display; Escape does not. `name` is the
+// design name, used as objectName ("frmCodFisc").
+class FormDialog : public QDialog {
+    Q_OBJECT
+public:
+    void setBackground(QColor top, QColor bottom) { m_background.set(this, top, bottom); }
+    void closeCommand();
+protected:
+    FormDialog(QWidget *owner, Qt::WindowFlags flags, const QString &name, const QString &caption);
+    virtual void formShow() {}
+    virtual void formClose() {}
+    void showEvent(QShowEvent *) override;
+    void hideEvent(QHideEvent *) override;
+    void paintEvent(QPaintEvent *) override { m_background.paint(this); }
+    void reject() override {}
+private:
+    FrameBackground m_background;
+};
+
+// An on-demand window (or a long-lived small one such as the log-in) of a fixed client size,
+// no title-bar buttons, centred on the screen or on its owner when shown.
+class FixedDialog : public FormDialog {
     Q_OBJECT
 public:
     enum class Placement { Screen, Owner };
     FixedDialog(QWidget *owner, const QString &name, const QString &caption, QSize client,
                 Placement placement = Placement::Screen);
-    void setBackground(QColor top, QColor bottom);
-    void closeCommand();
     void setVisible(bool visible) override;
-protected:
-    virtual void formShow() {}
-    virtual void formClose() {}
-    void showEvent(QShowEvent *) override;
-    void hideEvent(QHideEvent *) override;
-    void paintEvent(QPaintEvent *) override;
-    void reject() override;
 private:
-    QColor m_top, m_bottom;
     Placement m_placement;
 };
 
 // An on-demand window that opens maximised with the usual title-bar buttons (inventory list,
-// summaries). Its close box or closeCommand() ends its display; Escape does not.
-class MaximisedDialog : public QDialog {
+// summaries). Its close box ends its display too.
+class MaximisedDialog : public FormDialog {
     Q_OBJECT
 public:
     MaximisedDialog(QWidget *owner, const QString &name, const QString &caption);
-    void setBackground(QColor top, QColor bottom);
-    void closeCommand();
 protected:
-    virtual void formShow() {}
-    virtual void formClose() {}
-    void showEvent(QShowEvent *) override;
-    void hideEvent(QHideEvent *) override;
     void closeEvent(QCloseEvent *) override;
-    void paintEvent(QPaintEvent *) override;
-    void reject() override;
-private:
-    QColor m_top, m_bottom;
 };
 
 // CloseCommand for any window: ends a dialog's display, closes anything else.
