@@ -1,7 +1,6 @@
 #include "shell/Placeholders.h"
 
 #include "common/Controls.h"
-#include "common/Format.h"
 #include "common/Registry.h"
 #include "platform/Artwork.h"
 
@@ -20,7 +19,6 @@ const QString kCaptionPrefix = QStringLiteral(" Orbisan - ");
 
 PlaceholderWindow::PlaceholderWindow(const QString &reference, const QString &caption)
     : MainWindow(reference, caption) {
-    FormatSetup();
     setBackground(kLavender, Qt::white);
     FormBuilder w(this);
     panContainer = w.centredPanel(QStringLiteral("panContainer"), QSize(680, 310));
