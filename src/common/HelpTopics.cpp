@@ -3,7 +3,8 @@
 namespace orb {
 
 QList<const HelpTopic *> AllHelpTopics() {
-    return {&LauncherHelpTopic(), &ComputerHelpTopic(), &ExpComputerHelpTopic()};
+    return {&LauncherHelpTopic(), &ComputerHelpTopic(), &ExpComputerHelpTopic(), &InvoiceSummaryHelpTopic(),
+            &ReceiptSummaryHelpTopic(), &StatisticsHelpTopic()};
 }
 
 } // namespace orb

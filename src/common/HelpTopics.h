@@ -18,6 +18,9 @@ struct HelpTopic {
 const HelpTopic &LauncherHelpTopic();       // shell/AvvioHelp.cpp
 const HelpTopic &ComputerHelpTopic();       // pricelist/ComputerHelp.cpp
 const HelpTopic &ExpComputerHelpTopic();    // pricelist/ExpComputerHelp.cpp
+const HelpTopic &InvoiceSummaryHelpTopic(); // reports/Riepiloghi.cpp
+const HelpTopic &ReceiptSummaryHelpTopic(); // reports/Riepiloghi.cpp
+const HelpTopic &StatisticsHelpTopic();     // reports/MenuStats.cpp
 QList<const HelpTopic *> AllHelpTopics();
 
 } // namespace orb

@@ -22,9 +22,6 @@ namespace orb {
 
 class RecordList;
 
-const HelpTopic &InvoiceSummaryHelpTopic();
-const HelpTopic &ReceiptSummaryHelpTopic();
-
 class PeriodSummaryWindow : public MaximisedDialog {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "shell/StartUp.h"
 
 #include "pricelist/Computer.h"
+#include "reports/MenuStats.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"

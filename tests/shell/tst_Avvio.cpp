@@ -5,6 +5,7 @@
 #include "common/HelpTopics.h"
 #include "common/Registry.h"
 #include "shell/Avvio.h"
+#include "reports/MenuStats.h"
 #include "shell/Placeholders.h"
 #include "shell/StartUp.h"
 
@@ -99,7 +100,7 @@ private slots:
         // A new visit closed without a choice comes back here, not to the charts.
         orbtest::clickWidget(launcherControl("btnStatistiche"));
         QCOMPARE(menu()->lblMemory->text(), QString("avvio"));
-        orbtest::clickWidget(menu()->cmdEsci);
+        orbtest::clickWidget(menu()->imgEsci);
         QCOMPARE(visibleWindows(), QStringList{"frmAvvio"});
         orbtest::clickWidget(launcherControl("imgStatistiche"));
         orbtest::clickWidget(menu()->btnStatsRicevute);
