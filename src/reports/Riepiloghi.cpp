@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPushButton>
 
 namespace orb {
@@ -31,6 +33,22 @@ const QColor kBlueViolet(0x8A, 0x2B, 0xE2);
 const QColor kMaroon(0x80, 0x00, 0x00);
 const QColor kNavy(0x1F, 0x3A, 0x68);
 const QSize kPanel(995, 692);
+
+// The title band, slate blue on the left where the white and yellow titles stand, fading
+// to white on the right.
+class BandShading : public QWidget {
+public:
+    using QWidget::QWidget;
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        QLinearGradient g(0, 0, width(), 0);
+        g.setColorAt(0, kSlateBlue);
+        g.setColorAt(0.7, kSlateBlue);
+        g.setColorAt(1, Qt::white);
+        p.fillRect(rect(), g);
+    }
+};
 
 HelpTopic SummaryTopic(const QString &noun, const QString &singular) {
     QStringList p{
@@ -91,8 +109,8 @@ void PeriodSummaryWindow::buildSelection() {
                QColor(0xA9, 0xBC, 0xD9));
     b.shape(QStringLiteral("shpTitolo"), {16, 16, 963, 100}, QColor(0x71, 0xBF, 0xD3));
     b.shape(QStringLiteral("shpTitoloInterno"), {24, 24, 947, 84}, Qt::white);
-    b.picture(QStringLiteral("imgLogo"), {40, 32, 68, 68}, ProgramLogoArt(), false);
-    b.picture(QStringLiteral("imgTitolo"), {180, 34, 635, 64},
+    // The title picture carries the program's mark.
+    b.picture(QStringLiteral("imgTitolo"), {40, 34, 775, 64},
               TitleArt(SummaryCaption(m_kind, m_period).mid(QStringLiteral(" Orbisan - ").size())), false);
     b.picture(QStringLiteral("imgDocumento"), {887, 32, 68, 68},
               TileArt(m_kind == SummaryKind::Invoices ? TileKind::Fatture : TileKind::Ricevute), false);
@@ -129,11 +147,12 @@ void PeriodSummaryWindow::buildResult() {
                QColor(0xA9, 0xBC, 0xD9));
     b.shape(QStringLiteral("shpLavoro"), {16, 16, 963, 620}, Qt::white);
 
-    QWidget *band = b.gradient(QStringLiteral("shpTipologia"), {24, 24, 947, 36}, kSlateBlue, Qt::white);
-    band->lower();
-    lblTipologia = b.label(QStringLiteral("lblTipologia"), QRect(36, 24, 210, 36),
+    auto *band = new BandShading(panContainer);
+    band->setObjectName(QStringLiteral("shpTipologia"));
+    band->setGeometry(24, 24, 947, 36);
+    lblTipologia = b.label(QStringLiteral("lblTipologia"), QRect(36, 24, 164, 36),
                            QStringLiteral("Tipologia riepilogo:"), Verdana(12, true), Qt::white);
-    titTipologia = b.label(QStringLiteral("titTipologia"), QRect(246, 24, 660, 36),
+    titTipologia = b.label(QStringLiteral("titTipologia"), QRect(204, 24, 700, 36),
                            SummaryInitialTitle(m_kind, m_period), Verdana(12, true), Qt::yellow);
     imgGuida = b.picture(QStringLiteral("imgGuida"), {932, 28, 29, 28}, IconArt(IconKind::Help));
 
