@@ -58,8 +58,8 @@ TfrmMenuStats::TfrmMenuStats()
                QColor(0xA9, 0xBC, 0xD9));
     b.shape(QStringLiteral("shpTitolo"), {16, 16, 963, 120}, QColor(0x71, 0xBF, 0xD3));
     b.shape(QStringLiteral("shpTitoloInterno"), {24, 24, 947, 104}, Qt::white);
-    b.picture(QStringLiteral("imgLogo"), {40, 34, 84, 84}, ProgramLogoArt(), false);
-    b.picture(QStringLiteral("imgTitolo"), {180, 36, 635, 80},
+    // The title picture carries the program's mark.
+    b.picture(QStringLiteral("imgTitolo"), {40, 36, 800, 80},
               TitleArt(QStringLiteral("Statistiche incassi annuali"),
                        QStringLiteral("Grafici delle fatture e delle ricevute emesse")),
               false);
