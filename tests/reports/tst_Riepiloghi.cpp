@@ -164,6 +164,25 @@ private slots:
         QVERIFY(s->jobs.isEmpty());
     }
 
+    // The summaries stop without a message when the archive cannot be reached; nothing is
+    // shown as a result.
+    void unreachableArchiveSaysNothing() {
+        orbtest::ServicesGuard s;
+        orbtest::DocumentEditorStandIn editor("frmFatture", "2014", s->file("missing/2014.fat"));
+        Summary(s.fake(), &editor, SummaryKind::Invoices, SummaryPeriod::Month, "TfrmRiepMensile",
+                [&](PeriodSummaryWindow *w) {
+            orbtest::clickWidget(w->btnVisualizza);
+            QVERIFY(w->panSelezione->isVisible());
+            QCOMPARE(Totals(w), QStringList({"0,00", "0,00", "0,00", "0,00"}));
+        });
+        Summary(s.fake(), &editor, SummaryKind::Invoices, SummaryPeriod::Year, "TfrmRiepAnnuale",
+                [&](PeriodSummaryWindow *w) {
+            QCOMPARE(w->lstRecords->count(), 0);
+            QCOMPARE(w->titTipologia->text(), QString("Fatture emesse nell'anno solare."));
+        });
+        QVERIFY(s->messages.isEmpty());
+    }
+
     void helpTopicByKind() {
         orbtest::ServicesGuard s;
         orbtest::DocumentEditorStandIn editor("frmRicevute", "2014", s->file("2014.ric"));
