@@ -161,14 +161,18 @@ QString describe(const QString &path, const char *what, int err) {
     return QStringLiteral("%1 %2: %3").arg(QLatin1String(what), path, QString::fromLocal8Bit(std::strerror(err)));
 }
 
-// Holds an advisory write lock on the whole file for its lifetime. Where the file system
-// offers no locks at all the write goes ahead unlocked, as it would without this guard.
+// Holds an advisory lock for its lifetime: by default the write lock on the whole file;
+// readers take the shared lock on the bytes they read, which waits for any writer. Where the
+// file system offers no locks at all the access goes ahead unlocked, as it would without
+// this guard.
 class FileLock {
 public:
-    FileLock(int fd, const QString &path) : m_fd(fd) {
+    FileLock(int fd, const QString &path, short type = F_WRLCK, qint64 start = 0, qint64 length = 0) : m_fd(fd) {
         struct flock fl {};
-        fl.l_type = F_WRLCK;
+        fl.l_type = type;
         fl.l_whence = SEEK_SET;
+        fl.l_start = off_t(start);
+        fl.l_len = off_t(length);
         int rc;
         do
             rc = ::fcntl(fd, F_SETLKW, &fl);
@@ -204,16 +208,28 @@ ArchiveFile::ArchiveFile(const QString &path, int recordSize) : m_path(path), m_
         throw ArchiveAccessError(QStringLiteral("empty archive path"));
     // Creation is tried only for a file that does not exist: one that exists but cannot be
     // opened is an access failure, never replaced.
+    // O_NONBLOCK so that a pipe in the archive's place cannot hold the open up.
     for (int attempt = 0; attempt < 2 && m_fd < 0; ++attempt) {
-        m_fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+        m_fd = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
         if (m_fd >= 0 || errno != ENOENT)
             break;
-        m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
         if (m_fd < 0 && errno != EEXIST) // EEXIST: another program created it meanwhile
             break;
     }
     if (m_fd < 0)
         throw ArchiveAccessError(describe(path, "open", errno));
+    // A device or a pipe (or a link to one) would swallow saves and read back nothing or
+    // endless zeros: only a regular file is an archive.
+    // (O_NONBLOCK changes nothing for a regular file.)
+    struct stat st {};
+    const bool statted = ::fstat(m_fd, &st) == 0;
+    const int err = errno;
+    if (!statted || !S_ISREG(st.st_mode)) {
+        ::close(m_fd);
+        m_fd = -1;
+        throw ArchiveAccessError(statted ? path + QStringLiteral(": not a regular file") : describe(path, "stat", err));
+    }
 }
 
 ArchiveFile::~ArchiveFile() {
@@ -264,14 +280,25 @@ void ArchiveFile::readAt(qint64 offset, char *data, qint64 length) {
 void ArchiveFile::writeAt(qint64 offset, const QByteArray &record) {
     if (record.size() != m_recordSize)
         throw std::invalid_argument("record of the wrong size");
+    const qint64 before = fileSize();
     // One call writes the whole record; a short write (a full disk) is finished or fails.
     qint64 done = 0;
     while (done < m_recordSize) {
         const ssize_t w = ::pwrite(m_fd, record.constData() + done, size_t(m_recordSize - done), off_t(offset + done));
         if (w < 0 && errno == EINTR)
             continue;
-        if (w <= 0)
-            throw ArchiveAccessError(describe(m_path, "write", w < 0 ? errno : EIO));
+        if (w <= 0) {
+            const int err = w < 0 ? errno : EIO;
+            // A record that did not go in whole is taken back out, so that no list or
+            // export reads a damaged last card.
+            if (offset + m_recordSize > before) {
+                int rc;
+                do
+                    rc = ::ftruncate(m_fd, off_t(before));
+                while (rc < 0 && errno == EINTR);
+            }
+            throw ArchiveAccessError(describe(m_path, "write", err));
+        }
         done += w;
     }
 }
@@ -279,7 +306,9 @@ void ArchiveFile::writeAt(qint64 offset, const QByteArray &record) {
 QByteArray ArchiveFile::read() {
     ensureOpen();
     QByteArray record(m_recordSize, Qt::Uninitialized);
-    readAt(qint64(m_position) * m_recordSize, record.data(), m_recordSize);
+    const qint64 offset = qint64(m_position) * m_recordSize;
+    FileLock lock(m_fd, m_path, F_RDLCK, offset, m_recordSize); // never half of a rewrite
+    readAt(offset, record.data(), m_recordSize);
     ++m_position;
     return record;
 }
@@ -318,7 +347,12 @@ void ArchiveFile::scan(const std::function<bool(int number, const char *data)> &
     std::vector<char> buffer(size_t(qMin(perBlock, total)) * size_t(m_recordSize));
     for (int first = 0; first < total; first += perBlock) {
         const int n = qMin(perBlock, total - first);
-        readAt(qint64(first) * m_recordSize, buffer.data(), qint64(n) * m_recordSize);
+        {
+            // One block at a time: a long scan never holds a writer up for long.
+            const qint64 offset = qint64(first) * m_recordSize, length = qint64(n) * m_recordSize;
+            FileLock lock(m_fd, m_path, F_RDLCK, offset, length);
+            readAt(offset, buffer.data(), length);
+        }
         const char *p = buffer.data();
         for (int i = 0; i < n; ++i, p += m_recordSize)
             if (!fn(first + i + 1, p))

@@ -4,6 +4,8 @@
 #include "platform/IniFile.h"
 #include "platform/Services.h"
 
+#include <QRegularExpression>
+
 #include <sodium.h>
 
 #include <cstdint>
@@ -39,6 +41,23 @@ void initSodium() {
     static const int ready = sodium_init();
     if (ready < 0)
         throw std::runtime_error("libsodium could not be initialised");
+}
+
+// A stored hash must be whole, exactly as crypto_pwhash_str writes it, and ask for no more
+// work than the program itself uses when it stores one: a value cut or damaged, or one
+// asking for a gigabyte of memory (every attempt would take seconds), is unreadable.
+void checkStoredHash(const QByteArray &hash) {
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(QStringLiteral(
+        "\\$argon2id\\$v=19\\$m=([0-9]{1,10}),t=([0-9]{1,10}),p=([0-9]{1,3})\\$[A-Za-z0-9+/]{22}\\$[A-Za-z0-9+/]{43}")));
+    const QRegularExpressionMatch m = form.match(QString::fromLatin1(hash));
+    const bool withinLimits = m.hasMatch() &&
+                              m.captured(1).toULongLong() <= crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024 &&
+                              m.captured(2).toULongLong() <= crypto_pwhash_OPSLIMIT_INTERACTIVE &&
+                              m.captured(3).toULongLong() == 1;
+    // libsodium decodes it too (salt and hash in its own base64), without hashing anything.
+    if (!withinLimits || crypto_pwhash_str_needs_rehash(hash.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                                        crypto_pwhash_MEMLIMIT_INTERACTIVE) < 0)
+        throw std::invalid_argument("stored password hash damaged or beyond the program's limits");
 }
 
 // The normalised password as UTF-8, wiped when it goes.
@@ -115,6 +134,7 @@ bool VerifyPassword(const QString &typed, const QString &stored) {
     if (IsPasswordHash(stored)) {
         initSodium();
         const QByteArray hash = stored.toUtf8();
+        checkStoredHash(hash);
         const ClearText clear(typed);
         return crypto_pwhash_str_verify(hash.constData(), clear.data(), clear.size()) == 0;
     }

@@ -30,7 +30,9 @@ bool IsPasswordHash(const QString &stored);
 // Argon2id string of the normalised password (UTF-8).
 QString HashPassword(const QString &typed);
 // Checks a typed password against a stored value: an Argon2id string, or a legacy scrambled
-// value. Throws std::invalid_argument when a legacy value is not hex text.
+// value. Throws std::invalid_argument when the value cannot be read: a legacy value that is
+// not hex text, or an Argon2id string that is not whole or asks for more memory, time or
+// lanes than HashPassword uses.
 bool VerifyPassword(const QString &typed, const QString &stored);
 
 } // namespace orb

@@ -176,6 +176,7 @@ QVector<ExportColumn> ExportWindow::exportColumns() const {
 void ExportWindow::fillPreview() {
     m_model->reset([this] {
         m_rows.clear();
+        m_readFailed = false;
         try {
             const RecordLayout &records = layout();
             ArchiveFile archive(archivePath(), records.size());
@@ -186,6 +187,7 @@ void ExportWindow::fillPreview() {
             archive.close();
         } catch (const std::exception &) {
             // The preview keeps the rows read before the failure; the window opens all the same.
+            m_readFailed = true;
         }
     });
 }
@@ -196,6 +198,12 @@ void ExportWindow::cmdEsportaClick() {
     if (!services().question(msg::ExportQuestion, this))
         return;
     const QString path = programFile(m_spec.fileName);
+    // An archive that could not be read whole would give a file with some cards or none
+    // in place of the last good export: the export fails and the old file stays.
+    if (m_readFailed) {
+        services().message(MsgKind::Plain, msg::ExportFailure, this);
+        return;
+    }
     try {
         WriteSpreadsheet(path, m_spec.sheetName, exportColumns(), m_rows.rows(),
                          [this](int row, int column) { return m_rows.cell(row, column); });

@@ -94,7 +94,8 @@ public:
     void cmdGuidaClick();
     void cmdEsciClick();
 
-    // Loads the preview from the archive (the show handler); a failure keeps the rows read.
+    // Loads the preview from the archive (the show handler); a failure keeps the rows read
+    // and makes the export fail until a fill reads the archive whole.
     void fillPreview();
 
 protected:
@@ -111,6 +112,7 @@ private:
     class Model;
     ExportWindowSpec m_spec;
     PreviewRows m_rows;
+    bool m_readFailed = false; // the last fill could not read the archive whole
     Model *m_model = nullptr;
 };
 

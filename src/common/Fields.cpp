@@ -73,7 +73,12 @@ void selectText(QWidget *f) {
 }
 
 QString cut(const QString &text, int limit) {
-    return limit > 0 && text.size() > limit ? TextLeft(text, limit) : text;
+    if (limit <= 0 || text.size() <= limit)
+        return text;
+    // A character outside the BMP is two code units: one that would be split goes whole,
+    // since half of it is no character at all (the web search would send a broken one).
+    const bool splits = text.at(limit - 1).isHighSurrogate() && text.at(limit).isLowSurrogate();
+    return TextLeft(text, splits ? limit - 1 : limit);
 }
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
@@ -254,7 +259,8 @@ private:
     // A text that has already grown past the limit is emptied before the key lands.
     void lengthGuard() {
         const QString text = fieldText(m_field);
-        if (m_spec.limit > 0 && !Trim(text).isEmpty() && text.size() > m_spec.limit)
+        const int limit = m_spec.guardLimit > 0 ? m_spec.guardLimit : m_spec.limit;
+        if (limit > 0 && !Trim(text).isEmpty() && text.size() > limit)
             setFieldText(m_field, QString());
     }
 

@@ -82,6 +82,8 @@ enum class ExitRule {
 struct FieldSpec {
     bool glow = true;
     int limit = 0;                       // N; 0: no limit
+    int guardLimit = 0;                  // the length guard's own limit when it is not N
+                                         // (copies fields: cut at 5, emptied past 15)
     KeyUpRule keyUp = KeyUpRule::Cut;
     KeyDownRule keyDown = KeyDownRule::Chain;
     ExitRule exit = ExitRule::GlowOffCut;

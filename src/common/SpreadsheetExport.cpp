@@ -3,10 +3,73 @@
 #include "common/Text.h"
 #include "platform/Ansi.h"
 
-#include <QSaveFile>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orb {
 namespace {
+
+// A temporary file beside the target that replaces it by a rename once complete; dropped
+// unless committed. (QSaveFile is not used: on a full disk it reports success after a short
+// write and puts the cut file in place of the previous one.)
+class ReplacingFile {
+public:
+    explicit ReplacingFile(const QString &path) : m_path(path), m_target(QFile::encodeName(path)) {
+        for (int attempt = 0; attempt < 16 && m_fd < 0; ++attempt) {
+            m_temp = m_target + ".tmp" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+            m_fd = ::open(m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (m_fd < 0 && errno != EEXIST)
+                fail();
+        }
+        if (m_fd < 0)
+            fail();
+        struct stat old {};
+        if (::stat(m_target.constData(), &old) == 0 && S_ISREG(old.st_mode))
+            ::fchmod(m_fd, old.st_mode & 07777);
+    }
+    ~ReplacingFile() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_committed)
+            ::unlink(m_temp.constData());
+    }
+    ReplacingFile(const ReplacingFile &) = delete;
+    ReplacingFile &operator=(const ReplacingFile &) = delete;
+
+    void write(const QByteArray &block) {
+        for (qsizetype done = 0; done < block.size();) {
+            const ssize_t n = ::write(m_fd, block.constData() + done, size_t(block.size() - done));
+            if (n > 0)
+                done += n;
+            else if (!(n < 0 && errno == EINTR))
+                fail(n < 0 ? errno : EIO);
+        }
+    }
+    void commit() {
+        if (::fsync(m_fd) != 0)
+            fail();
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0 || ::rename(m_temp.constData(), m_target.constData()) != 0)
+            fail();
+        m_committed = true;
+    }
+
+private:
+    [[noreturn]] void fail(int err = errno) {
+        throw ExportError(m_path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err)));
+    }
+    QString m_path;
+    QByteArray m_target, m_temp;
+    int m_fd = -1;
+    bool m_committed = false;
+};
 
 // Builds the file in pieces and hands them on in blocks of about a mebibyte.
 class SheetWriter {
@@ -126,16 +189,10 @@ QByteArray SpreadsheetBytes(const QString &sheetName, const QVector<ExportColumn
 
 void WriteSpreadsheet(const QString &path, const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
                       const CellSource &cell) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ExportError(path + QStringLiteral(": ") + file.errorString());
-    SheetWriter w([&](const QByteArray &block) {
-        if (file.write(block) != block.size())
-            throw ExportError(path + QStringLiteral(": ") + file.errorString());
-    });
+    ReplacingFile file(path);
+    SheetWriter w([&](const QByteArray &block) { file.write(block); });
     Produce(w, sheetName, columns, rows, cell); // a throw discards the temporary file
-    if (!file.commit())
-        throw ExportError(path + QStringLiteral(": ") + file.errorString());
+    file.commit();
 }
 
 } // namespace orb

@@ -40,6 +40,10 @@ QFont qfontFor(const FontSpec &spec, int) {
     f.setBold(spec.bold);
     f.setItalic(spec.italic);
     f.setUnderline(spec.underline);
+    // Tahoma stands in as DejaVu Sans, whose letters have Verdana's width; Tahoma's are about
+    // 86 % of that, and the one-page layouts are measured for Tahoma.
+    if (spec.family == QLatin1String("Tahoma"))
+        f.setStretch(86);
     return f;
 }
 

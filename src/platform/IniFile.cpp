@@ -126,6 +126,54 @@ bool replaceFile(const QString &path, const QByteArray &data) {
     return ok;
 }
 
+// Two workstations writing at once would each rename their own copy over the other's and
+// lose the other's key: read, change and rename happen under an exclusive lock. The file
+// itself is replaced by the rename, so the lock is taken on a file beside it, which goes
+// again when the write is done.
+class WriteLock {
+public:
+    explicit WriteLock(const QString &path) : m_name(QFile::encodeName(path) + ".lock") {
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            m_fd = ::open(m_name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            if (m_fd < 0)
+                break;
+            struct flock fl {};
+            fl.l_type = F_WRLCK;
+            fl.l_whence = SEEK_SET;
+            int rc;
+            do
+                rc = ::fcntl(m_fd, F_SETLKW, &fl);
+            while (rc < 0 && errno == EINTR);
+            if (rc < 0 && errno == ENOLCK)
+                return; // no locks on this file system: written as before
+            if (rc < 0)
+                break;
+            // The writer before may have removed the lock file meanwhile; only a lock on the
+            // file that is there now counts.
+            struct stat held {}, now {};
+            if (::fstat(m_fd, &held) == 0 && ::stat(m_name.constData(), &now) == 0 && held.st_dev == now.st_dev &&
+                held.st_ino == now.st_ino)
+                return;
+            ::close(m_fd);
+            m_fd = -1;
+        }
+        if (m_fd >= 0)
+            ::close(m_fd);
+        throw IniWriteError(path);
+    }
+    ~WriteLock() {
+        // Removed while still held, so nobody can lock it between the removal and the close.
+        ::unlink(m_name.constData());
+        ::close(m_fd);
+    }
+    WriteLock(const WriteLock &) = delete;
+    WriteLock &operator=(const WriteLock &) = delete;
+
+private:
+    QByteArray m_name;
+    int m_fd = -1;
+};
+
 } // namespace
 
 IniWriteError::IniWriteError(const QString &path)
@@ -159,6 +207,7 @@ void IniFile::write(const QString &section, const QString &key, const QString &v
     const QString keyName = withoutLineBreaks(key);
     const QByteArray keyLine = AnsiEncode(keyName + u'=' + withoutLineBreaks(value));
 
+    const WriteLock lock(m_path);
     QList<QByteArray> lines;
     const QFileInfo info(m_path);
     if (info.exists()) {

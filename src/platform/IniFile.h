@@ -24,7 +24,8 @@ public:
     // section or key is missing. Section and key names match without regard to ASCII case.
     QString read(const QString &section, const QString &key, const QString &def = QString()) const;
     // Writes one key, creating the file and section when missing. CR, LF and NUL are dropped
-    // from the value. Throws IniWriteError.
+    // from the value. Other programs' writes wait: the whole read-change-replace runs under an
+    // exclusive lock on path + ".lock", removed after. Throws IniWriteError.
     void write(const QString &section, const QString &key, const QString &value) const;
 private:
     QString m_path;

@@ -185,7 +185,11 @@ std::unique_ptr<Canvas> QtServices::beginPrintJob(PageOrientation orientation) {
     QPrinter &p = printer();
     p.setCopyCount(1);
     p.setResolution(1200);
-    p.setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape : m_defaultOrientation);
+    switch (orientation) {
+    case PageOrientation::Landscape: p.setPageOrientation(QPageLayout::Landscape); break;
+    case PageOrientation::Portrait: p.setPageOrientation(QPageLayout::Portrait); break;
+    case PageOrientation::PrinterDefault: p.setPageOrientation(m_defaultOrientation); break;
+    }
     return std::make_unique<PainterCanvas>(&p);
 }
 

@@ -23,7 +23,8 @@ enum class MsgKind {
     Plain,       // OK alone
 };
 
-enum class PageOrientation { PrinterDefault, Landscape };
+// The one-page printouts ask for portrait whatever was chosen in the print dialog.
+enum class PageOrientation { PrinterDefault, Landscape, Portrait };
 
 class Services {
 public:

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QUrl>
 #include <optional>
 
 namespace orb {
@@ -88,8 +89,6 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
         OnClick(sfoglia, [this, i] { btnSfogliaClick(m_slots[i]); });
         OnClick(s.apri, [this, i] { btnApriClick(m_slots[i]); });
         OnClick(cancella, [this, i] { imgCancellaClick(m_slots[i]); });
-        // The path field is read-only: only the program changes it.
-        OnEvent(s.file, &QLineEdit::textChanged, [this, i] { txtFileChange(m_slots[i]); });
 
         (i == 0 ? imgCancella01 : i == 1 ? imgCancella02 : imgCancella03) = cancella;
         (i == 0 ? btnSfoglia01 : i == 1 ? btnSfoglia02 : btnSfoglia03) = sfoglia;
@@ -118,6 +117,7 @@ void TfrmAllegaCartella::btnSfogliaClick(const Slot &slot) {
                                    QStringLiteral("Tutti i file (*.*)"), this);
     } catch (...) {
         slot.file->clear();
+        txtFileChange(slot);
         return;
     }
     if (!path)
@@ -133,13 +133,26 @@ void TfrmAllegaCartella::btnSfogliaClick(const Slot &slot) {
         return;
     }
     slot.file->setText(*path);
+    txtFileChange(slot);
 }
 
 void TfrmAllegaCartella::btnApriClick(const Slot &slot) {
-    TMisc::Open(QLatin1Char('"') + Trim(slot.file->text()) + QLatin1Char('"'));
+    // Always a local file, whatever the stored text says: a path such as "https://..." or
+    // "javascript:..." must never reach the desktop as an address.
+    TMisc::Open(QUrl::fromLocalFile(Trim(slot.file->text())).toString(QUrl::FullyEncoded));
 }
 
-void TfrmAllegaCartella::imgCancellaClick(const Slot &slot) { slot.file->clear(); }
+void TfrmAllegaCartella::imgCancellaClick(const Slot &slot) {
+    slot.file->clear();
+    txtFileChange(slot);
+}
+
+// The path fields are read-only and written by the program only, which runs no handler:
+// "Apri" follows them on show (the caller's filling) and after each command that writes one.
+void TfrmAllegaCartella::formShow() {
+    for (const Slot &slot : m_slots)
+        txtFileChange(slot);
+}
 
 void TfrmAllegaCartella::txtFileChange(const Slot &slot) { slot.apri->setEnabled(!Trim(slot.file->text()).isEmpty()); }
 

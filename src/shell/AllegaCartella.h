@@ -27,6 +27,9 @@ public:
     QPushButton *btnAnnulla, *btnApplica;
     QLabel *lblMemory;
 
+protected:
+    void formShow() override;
+
 private:
     struct Slot {
         QLineEdit *file, *desc;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace orb {
 namespace {
@@ -61,7 +62,6 @@ TfrmCambiaPassword::TfrmCambiaPassword()
         spec.next = next;
         DeclareField(field, spec);
         field->installEventFilter(this);
-        OnEvent(field, &QLineEdit::textEdited, [this] { enableOK(); });
     }
 
     OnClick(cmdOK, [this] { cmdOKClick(); });
@@ -115,6 +115,11 @@ void TfrmCambiaPassword::handBack() {
 }
 
 void TfrmCambiaPassword::cmdOKClick() {
+    // As in the log-in window: no legacy value stays in the scratch label.
+    const auto forget = qScopeGuard([this] {
+        if (!IsPasswordHash(lblMemory->text()))
+            lblMemory->clear();
+    });
     const QString oldText = txtPasswordOld->text();
     bool match = false;
     try {

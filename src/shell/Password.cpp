@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace orb {
 namespace {
@@ -72,7 +73,6 @@ TfrmPassword::TfrmPassword()
     spec.exit = ExitRule::None;
     DeclareField(txtPassword, spec);
     txtPassword->installEventFilter(this);
-    OnEvent(txtPassword, &QLineEdit::textEdited, [this] { enableOK(); });
 
     OnClick(cmdOK, [this] { cmdOKClick(); });
     OnClick(cmdEsci, [this] { cmdEsciClick(); });
@@ -119,6 +119,12 @@ bool TfrmPassword::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TfrmPassword::cmdOKClick() {
+    // The scratch label holds the stored value only while the check runs: a legacy value
+    // unscrambles to the clear password. A hash may stay.
+    const auto forget = qScopeGuard([this] {
+        if (!IsPasswordHash(lblMemory->text()))
+            lblMemory->clear();
+    });
     const QString typed = txtPassword->text();
     QString stored;
     bool match = false;

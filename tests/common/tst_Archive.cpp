@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -17,7 +18,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
+#include <sys/stat.h>
 
 using orb::ArchiveAccessError;
 using orb::ArchiveFile;
@@ -58,6 +61,27 @@ int appendWorker(const QString &path, const QString &go, int n, char tag) {
         return 1;
     }
     return 0;
+}
+
+// Worker mode: rewrites record 1 with alternating fillers until the stop file exists.
+int rewriteWorker(const QString &path, const QString &stop) {
+    try {
+        ArchiveFile f(path, orb::kComputerRecordSize);
+        const QByteArray fillers[] = {QByteArray(orb::kComputerRecordSize, 'A'),
+                                      QByteArray(orb::kComputerRecordSize, 'B')};
+        for (int i = 0; (i % 64) != 0 || !QFile::exists(stop); ++i)
+            f.rewrite(0, fillers[i % 2]);
+        f.close();
+    } catch (const std::exception &e) {
+        fprintf(stderr, "worker: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+// A record of one repeated filler byte, as the rewrite worker writes them.
+bool whole(const char *data, int size) {
+    return size > 0 && std::all_of(data, data + size, [&](char c) { return c == data[0]; });
 }
 
 } // namespace
@@ -322,11 +346,18 @@ private slots:
         QTest::newRow("folder in place of the file") << "cartella.pro";
         QTest::newRow("missing folder") << "manca/archivio.pro";
         QTest::newRow("empty path") << "";
+        QTest::newRow("device") << "/dev/null";
+        QTest::newRow("link to a device") << "null.pro";
+        QTest::newRow("link to an endless device") << "zero.pro";
+        QTest::newRow("pipe") << "pipe.pro";
     }
     void unopenablePathsFail() {
         QFETCH(QString, name);
         QVERIFY(QDir(m_dir.path()).mkpath("cartella.pro"));
-        const QString p = name.isEmpty() ? QString() : path(name);
+        QFile::link("/dev/null", path("null.pro"));
+        QFile::link("/dev/zero", path("zero.pro"));
+        ::mkfifo(QFile::encodeName(path("pipe.pro")).constData(), 0666);
+        const QString p = name.isEmpty() ? QString() : name.startsWith('/') ? name : path(name);
         QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, ArchiveFile(p, 10));
         QVERIFY(QFileInfo(path("cartella.pro")).isDir());
         QVERIFY(!QFileInfo::exists(path("manca")));
@@ -394,6 +425,32 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.count());
         QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.read());
         QCOMPARE(orbtest::readFile(p), QByteArray("aaaaaBBBBBCCCCCDDDDDEEEEE"));
+    }
+
+    // A full disk in the middle of a record: the file goes back to its size before.
+    void failedAppendLeavesTheOldSize_data() {
+        QTest::addColumn<bool>("byRewrite");
+        QTest::newRow("append") << false;
+        QTest::newRow("rewrite at the count") << true;
+    }
+    void failedAppendLeavesTheOldSize() {
+        QFETCH(bool, byRewrite);
+        const int size = orb::kComputerRecordSize;
+        const QString p = path("pieno.pro");
+        const QByteArray before = recordOf(size, 'a', 1) + recordOf(size, 'b', 2) + "partial";
+        orbtest::writeFile(p, before);
+        ArchiveFile f(p, size);
+        {
+            orbtest::FileSizeLimit full(before.size() + size / 2);
+            if (byRewrite)
+                QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.rewrite(2, recordOf(size, 'c', 3)));
+            else
+                QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.append(recordOf(size, 'c', 3)));
+        }
+        QCOMPARE(f.count(), 2);
+        f.close();
+        QCOMPARE(QFileInfo(p).size(), before.size());
+        QCOMPARE(orbtest::readFile(p).left(2 * size), before.left(2 * size));
     }
 
     void scanReadsEveryRecordInOrder() {
@@ -468,9 +525,54 @@ private slots:
         QCOMPARE(broken, 0);
         QCOMPARE(seen.size(), 2 * n);
     }
+
+    // A card read while another workstation rewrites it is the old one or the new one, never
+    // half of each: card reads and list scans wait for the writer.
+    void readsDuringRewritesAreWhole() {
+        const int size = orb::kComputerRecordSize;
+        const QString p = path("riscritto.pro"), stop = path("stop");
+        orbtest::writeFile(p, QByteArray(size, 'A') + QByteArray(size, 'Z'));
+        QProcess writer;
+        writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writer.start(QCoreApplication::applicationFilePath(), {"--rewrite-worker", p, stop});
+        QVERIFY(writer.waitForStarted());
+
+        ArchiveFile f(p, size);
+        QElapsedTimer clock;
+        clock.start();
+        do // the reads count once the writer is at work
+            f.seek(0);
+        while (f.read().at(0) == 'A' && clock.elapsed() < 10000);
+        int torn = 0, changes = 0;
+        char last = 'A';
+        for (int i = 0; i < 20000; ++i) {
+            QByteArray card;
+            if (i % 2 == 0) {
+                f.seek(0);
+                card = f.read();
+            } else {
+                f.scan([&](int, const char *data) {
+                    card = QByteArray(data, size);
+                    return false;
+                });
+            }
+            if (!whole(card.constData(), size))
+                ++torn;
+            else if (card[0] != last)
+                ++changes, last = card[0];
+        }
+        f.close();
+        orbtest::writeFile(stop, "stop");
+        QVERIFY(writer.waitForFinished(10000));
+        QCOMPARE(writer.exitCode(), 0);
+        QCOMPARE(torn, 0);
+        QVERIFY(changes > 0);
+    }
 };
 
 int main(int argc, char **argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--rewrite-worker") == 0)
+        return rewriteWorker(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc == 6 && std::strcmp(argv[1], "--append-worker") == 0)
         return appendWorker(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]),
                             argv[5][0]);

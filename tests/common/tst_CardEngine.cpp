@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using orb::MsgKind;
 using orb::Record;
 using orb::RecordLayout;
@@ -398,19 +400,31 @@ private slots:
         QFETCH(QString, before);
         QFETCH(MsgKind, kind);
         QFETCH(QString, after);
-        Card c;
-        QVERIFY(QDir().mkpath(c.archive)); // a folder in place of the file
-        c.pos->setText(before);
-        c.fill("Mario", "X1");
-        c.file->setText("/f/1");
-        c.run(command);
-        QCOMPARE(c.fake.messages.size(), 1);
-        QCOMPARE(c.fake.lastKind(), kind);
-        QCOMPARE(c.fake.lastMessage(), orb::msg::AccessFailure);
-        QCOMPARE(c.pos->text(), after);
-        QCOMPARE(c.nome->text(), QString("Mario"));
-        QCOMPARE(c.file->text(), command == "duplicate" ? QString() : QString("/f/1"));
-        QVERIFY(QFileInfo(c.archive).isDir());
+        // A folder, a device (a save to /dev/null would vanish and report success; /dev/zero
+        // reads endless empty cards) or a pipe in place of the file.
+        for (const QString place : {"folder", "/dev/null", "/dev/zero", "pipe"}) {
+            Card c;
+            if (place == "folder")
+                QVERIFY(QDir().mkpath(c.archive));
+            else if (place == "pipe")
+                QCOMPARE(::mkfifo(QFile::encodeName(c.archive).constData(), 0666), 0);
+            else
+                QVERIFY(QFile::link(place, c.archive));
+            c.pos->setText(before);
+            c.fill("Mario", "X1");
+            c.file->setText("/f/1");
+            c.run(command);
+            QCOMPARE(c.fake.messages.size(), 1);
+            QCOMPARE(c.fake.lastKind(), kind);
+            QCOMPARE(c.fake.lastMessage(), orb::msg::AccessFailure);
+            QCOMPARE(c.pos->text(), after);
+            QCOMPARE(c.nome->text(), QString("Mario"));
+            QCOMPARE(c.file->text(), command == "duplicate" ? QString() : QString("/f/1"));
+            struct stat st {};
+            QCOMPARE(::lstat(QFile::encodeName(c.archive).constData(), &st), 0);
+            QVERIFY(place == "folder" ? S_ISDIR(st.st_mode)
+                                      : place == "pipe" ? S_ISFIFO(st.st_mode) : S_ISLNK(st.st_mode));
+        }
     }
 
     void archiveInMissingFolderIsNotCreated() {

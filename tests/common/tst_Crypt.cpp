@@ -3,8 +3,11 @@
 #include "common/Text.h"
 #include "platform/IniFile.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <sodium.h>
 
 using namespace orb;
 
@@ -87,6 +90,41 @@ private slots:
         QVERIFY(!VerifyPassword(QString::fromUtf8("CITTÀ Sì"), hash));
         QVERIFY(!VerifyPassword(QStringLiteral("citta si"), hash));
         QVERIFY(!VerifyPassword(QString(), hash));
+    }
+
+    // A stored hash that is not whole, or that asks for more than the program ever stores
+    // (a gigabyte of memory would make each attempt last seconds), is refused at once.
+    void unreadableHashesAreRefusedAtOnce_data() {
+        QTest::addColumn<QString>("stored");
+        const QString hash = HashPassword(QStringLiteral("pw"));
+        QVERIFY(hash.contains("$v=19$m=65536,t=2,p=1$"));
+        QString damaged = hash;
+        damaged[hash.lastIndexOf('$') - 3] = u'!';
+        QTest::newRow("cut") << hash.chopped(6);
+        QTest::newRow("damaged salt") << damaged;
+        QTest::newRow("one more character") << hash + "A";
+        QTest::newRow("prefix only") << "$argon2id$";
+        QTest::newRow("1 GiB of memory") << QString(hash).replace("m=65536", "m=1048576");
+        QTest::newRow("huge memory number") << QString(hash).replace("m=65536", "m=99999999999999999999");
+        QTest::newRow("more passes") << QString(hash).replace("t=2", "t=3");
+        QTest::newRow("more lanes") << QString(hash).replace("p=1", "p=4");
+        QTest::newRow("other version") << QString(hash).replace("v=19", "v=16");
+    }
+    void unreadableHashesAreRefusedAtOnce() {
+        QFETCH(QString, stored);
+        QVERIFY(IsPasswordHash(stored));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, VerifyPassword(QStringLiteral("pw"), stored));
+        QVERIFY(clock.elapsed() < 500);
+    }
+
+    void cheaperHashesStillVerify() {
+        QVERIFY(sodium_init() >= 0);
+        char hash[crypto_pwhash_STRBYTES];
+        QCOMPARE(crypto_pwhash_str(hash, "PW", 2, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
+        QVERIFY(VerifyPassword(QStringLiteral(" pw "), QString::fromLatin1(hash)));
+        QVERIFY(!VerifyPassword(QStringLiteral("px"), QString::fromLatin1(hash)));
     }
 
     void legacyPasswords_data() {

@@ -170,6 +170,44 @@ private slots:
         QCOMPARE(w->txtCheck->text(), QString("1234"));
     }
 
+    // A character outside the BMP (two code units) where the cut falls goes whole: half of
+    // it is no character, and the web search would send it broken.
+    void cutsNeverSplitACharacter_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600
+        QTest::newRow("emoji at the limit") << "txtNome" << "abcd" + emoji + "x" << "abcd";
+        QTest::newRow("emoji just inside") << "txtNome" << "abc" + emoji + "x" << "abc" + emoji;
+        QTest::newRow("emoji at 20 of a memo") << "txtNote" << QString(19, 'n') + emoji << QString(19, 'n');
+        QTest::newRow("two emoji") << "txtNote" << QString(17, 'n') + emoji + emoji << QString(17, 'n') + emoji;
+    }
+    void cutsNeverSplitACharacter() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        QWidget *f = w->findChild<QWidget *>(field);
+        auto textOf = [&] {
+            auto *memo = qobject_cast<QPlainTextEdit *>(f);
+            return memo ? memo->toPlainText() : static_cast<QLineEdit *>(f)->text();
+        };
+        auto setText = [&](const QString &t) {
+            if (auto *memo = qobject_cast<QPlainTextEdit *>(f))
+                memo->setPlainText(t);
+            else
+                static_cast<QLineEdit *>(f)->setText(t);
+        };
+        // At a key's release ...
+        orbtest::focusTo(f);
+        setText(text);
+        orbtest::pressKey(f, Qt::Key_End);
+        QCOMPARE(textOf(), kept);
+        // ... and when the field is left.
+        setText(text);
+        orbtest::pressKey(f, Qt::Key_Tab);
+        QCOMPARE(textOf(), kept);
+    }
+
     void provinceAndTaxCodeAreUpperCased() {
         orbtest::focusTo(w->txtProv);
         QTest::keyClicks(w->txtProv, "m");

@@ -82,6 +82,16 @@ private slots:
         QCOMPARE(orbtest::readFile(path), QByteArray("previous export"));
         QCOMPARE(QDir(services->folder()).entryList(QDir::Files), QStringList{"Prova.xls"});
 
+        // A full disk, for a file of one block and of many: a failure, and no cut file.
+        for (int rows : {1, 100000}) {
+            orbtest::FileSizeLimit full(100);
+            QVERIFY_THROWS_EXCEPTION(ExportError, WriteSpreadsheet(path, "Foglio", Columns, rows, [](int, int) {
+                                         return QString(40, 'x');
+                                     }));
+        }
+        QCOMPARE(orbtest::readFile(path), QByteArray("previous export"));
+        QCOMPARE(QDir(services->folder()).entryList(QDir::Files), QStringList{"Prova.xls"});
+
         QVERIFY_THROWS_EXCEPTION(ExportError, WriteSpreadsheet(services->file("manca/Prova.xls"), "Foglio", Columns, 0, {}));
         QDir(services->folder()).mkdir("Cartella.xls");
         QVERIFY_THROWS_EXCEPTION(ExportError, WriteSpreadsheet(services->file("Cartella.xls"), "Foglio", Columns, 0, {}));

@@ -2,13 +2,35 @@
 #include "platform/IniFile.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <cstring>
 #include <sys/stat.h>
 
 using namespace orb;
 using orbtest::readFile;
 using orbtest::writeFile;
+
+namespace {
+
+// Worker mode of this executable: writes keys prefix0..prefix(n-1) once the go file exists.
+int writeWorker(const QString &path, const QString &go, const QString &prefix, int n) {
+    while (!QFile::exists(go))
+        QThread::usleep(200);
+    try {
+        for (int i = 0; i < n; ++i)
+            IniFile(path).write(QStringLiteral("Chiavi"), prefix + QString::number(i), QString::number(i));
+    } catch (const IniWriteError &e) {
+        fprintf(stderr, "worker: %s\n", qPrintable(e.text()));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 class TestIniFile : public QObject {
     Q_OBJECT
@@ -191,7 +213,43 @@ private slots:
         QCOMPARE(readFile(file), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Orbisan.ini"});
     }
+
+    // Two workstations writing their keys at the same moment keep every key of both.
+    void twoProcessesWritingKeepEveryKey() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("Orbisan.ini"), go = dir.filePath("go");
+        const int n = 200;
+        QList<QProcess *> workers;
+        for (const char *prefix : {"a", "b"}) {
+            auto *w = new QProcess(this);
+            w->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            w->start(QCoreApplication::applicationFilePath(),
+                     {"--write-worker", file, go, QString::fromLatin1(prefix), QString::number(n)});
+            QVERIFY(w->waitForStarted());
+            workers << w;
+        }
+        writeFile(go, "go");
+        for (QProcess *w : workers) {
+            QVERIFY(w->waitForFinished(60000));
+            QCOMPARE(w->exitCode(), 0);
+        }
+        const IniFile ini(file);
+        QStringList lost;
+        for (const QString prefix : {"a", "b"})
+            for (int i = 0; i < n; ++i)
+                if (ini.read("Chiavi", prefix + QString::number(i), "-") != QString::number(i))
+                    lost << prefix + QString::number(i);
+        QCOMPARE(lost, QStringList());
+        QCOMPARE(QDir(dir.path()).entryList({"Orbisan.ini*"}, QDir::Files | QDir::Hidden), QStringList{"Orbisan.ini"});
+    }
 };
 
-QTEST_GUILESS_MAIN(TestIniFile)
+int main(int argc, char **argv) {
+    if (argc == 6 && std::strcmp(argv[1], "--write-worker") == 0)
+        return writeWorker(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                           QString::fromLocal8Bit(argv[4]), std::atoi(argv[5]));
+    QCoreApplication app(argc, argv);
+    TestIniFile t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_IniFile.moc"

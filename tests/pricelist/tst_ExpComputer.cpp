@@ -133,6 +133,36 @@ private slots:
         QVERIFY(services->shellOpens.isEmpty());
     }
 
+    // A preview that could not read the archive whole must not replace the last good
+    // export with a header-only or partial file and call it a success.
+    void unreadableArchiveLeavesTheOldFile() {
+        orbtest::ServicesGuard services;
+        const QString path = services->file("Computer.xls");
+        const QByteArray old = "<html>l'esportazione di ieri</html>";
+        orbtest::writeFile(path, old);
+        QVERIFY(QDir(services->folder()).mkdir("Computer.pro")); // a folder in place of the archive
+        TfrmExpComputer w(nullptr);
+        orbtest::activate(&w);
+        w.cmdEsportaClick();
+        QCOMPARE(services->messages.size(), 1);
+        QCOMPARE(services->messages[0].kind, MsgKind::Plain);
+        QCOMPARE(services->messages[0].text, msg::ExportFailure);
+        QCOMPARE(services->questions.size(), 1);
+        QVERIFY(services->shellOpens.isEmpty());
+        QCOMPARE(orbtest::readFile(path), old);
+
+        // Once the archive reads again, the next show exports it.
+        QVERIFY(QDir(services->folder()).rmdir("Computer.pro"));
+        WriteTwoComputers();
+        w.hide();
+        orbtest::activate(&w);
+        services->clearRecords();
+        w.cmdEsportaClick();
+        QVERIFY(services->messages.isEmpty());
+        QCOMPARE(orbtest::readFile(path), orbtest::readFile(orbtest::fixture("computer-export.xls")));
+        QCOMPARE(services->questions.size(), 2);
+    }
+
     void hoverHints() {
         orbtest::ServicesGuard services;
         TfrmExpComputer w(nullptr);

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "common/Controls.h"
 #include "common/Form.h"
+#include "platform/QtServices.h"
 #include "shell/AllegaCartella.h"
 
 #include <QLabel>
@@ -165,14 +166,32 @@ private slots:
         QCOMPARE(callers["frmMagazzino"].values(), QStringList(6, QString()));
     }
 
-    void apriOpensTheTrimmedPathQuoted() {
+    // The trimmed path goes to the desktop always as a local file, whatever its text: a
+    // stored address must not be opened as one.
+    void apriOpensTheTrimmedPathAsAFile_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("blanks in the path") << "  /dati/Il mio file.pdf " << "/dati/Il mio file.pdf";
+        QTest::newRow("signs") << "/dati/100% #1?&.pdf" << "/dati/100% #1?&.pdf";
+        QTest::newRow("letters") << "/Società/Prezzi € 2026.xls" << "/Società/Prezzi € 2026.xls";
+        QTest::newRow("web address") << "https://esempio.it/setup.exe" << "https://esempio.it/setup.exe";
+        QTest::newRow("share address") << "smb://server/condivisa/x.exe" << "smb://server/condivisa/x.exe";
+        QTest::newRow("script") << "javascript:alert(1)" << "javascript:alert(1)";
+        QTest::newRow("quoted") << "\"mailto:a@b.it\"" << "\"mailto:a@b.it\"";
+    }
+    void apriOpensTheTrimmedPathAsAFile() {
+        QFETCH(QString, stored);
+        QFETCH(QString, file);
         orbtest::ServicesGuard s;
-        auto d = shownDialog("computer", {"  /dati/Il mio file.pdf ", "", "   "});
+        auto d = shownDialog("computer", {stored, "", "   "});
         QVERIFY(d->btnApri01->isEnabled());
         QVERIFY(!d->btnApri02->isEnabled()); // blanks only
         orbtest::clickWidget(d->btnApri01);
         orbtest::clickWidget(d->btnApri02);
-        QCOMPARE(s->shellOpens, QStringList{"\"/dati/Il mio file.pdf\""});
+        QCOMPARE(s->shellOpens.size(), 1);
+        const QUrl url = ShellTarget(s->shellOpens.first());
+        QVERIFY(url.isLocalFile());
+        QCOMPARE(url.toLocalFile(), file);
         QVERIFY(d->isVisible());
     }
 

@@ -45,6 +45,12 @@ void typeText(QWidget *field, const QString &text) {
 
 void storeLegacy(const QString &clear) { WriteStoredPassword(ScrambleText(clear)); }
 
+// Once a check is done no label keeps a legacy value (it unscrambles to the password);
+// a hash may stay.
+bool keepsNoLegacyValue(QLabel *memory) {
+    return memory->text().isEmpty() || IsPasswordHash(memory->text());
+}
+
 void logIn(const QString &typed, bool byReturn = false) {
     TfrmPassword *w = Program::login();
     typeText(w->txtPassword, typed);
@@ -115,6 +121,7 @@ private slots:
         QVERIFY(s->messages.isEmpty());
         QCOMPARE(visibleWindows(), QStringList{"frmAvvio"});
         QCOMPARE(orbtest::readFile(s->file("unins000.dll")), before);
+        QCOMPARE(Program::login()->lblMemory->text(), QString());
     }
 
     void logInRefusals_data() {
@@ -132,6 +139,14 @@ private slots:
                                 << msg::WrongPassword << "";
         QTest::newRow("not hex") << "[Accesso]\r\nValore=48E1ZZ30\r\n" << "bromfelquintar" << int(MsgKind::Plain)
                                  << msg::PasswordReadError << "bromfelquintar";
+        // A hash that is not whole, or asks for more than the program ever stores, cannot
+        // be read: reinstalling is the way out, not typing again.
+        const QString hash = HashPassword(kFirst);
+        QTest::newRow("hash cut") << "[Accesso]\r\nValore=" + hash.chopped(4) + "\r\n" << "bromfelquintar"
+                                  << int(MsgKind::Plain) << msg::PasswordReadError << "bromfelquintar";
+        QTest::newRow("hash asking for 1 GiB")
+            << "[Accesso]\r\nValore=" + QString(hash).replace("m=65536", "m=1048576") + "\r\n" << "bromfelquintar"
+            << int(MsgKind::Plain) << msg::PasswordReadError << "bromfelquintar";
     }
     void logInRefusals() {
         QFETCH(QString, file);
@@ -154,6 +169,7 @@ private slots:
         if (left.isEmpty())
             QVERIFY(w->txtPassword->hasFocus());
         QCOMPARE(orbtest::readFile(s->file("unins000.dll")), file.toLatin1());
+        QVERIFY(keepsNoLegacyValue(w->lblMemory));
     }
 
     void okFollowsTheTrimmedText() {
@@ -239,6 +255,9 @@ private slots:
         QTest::newRow("stored value not hex") << "[Accesso]\r\nValore=QQ\r\n" << "bromfelquintar" << "nuova"
                                               << "nuova" << msg::PasswordChangeError
                                               << QStringList{"bromfelquintar", "nuova", "nuova"} << "";
+        QTest::newRow("stored hash cut") << "[Accesso]\r\nValore=" + HashPassword(kFirst).chopped(4) + "\r\n"
+                                         << "bromfelquintar" << "nuova" << "nuova" << msg::PasswordChangeError
+                                         << QStringList{"bromfelquintar", "nuova", "nuova"} << "";
     }
     void changeRefusals() {
         QFETCH(QString, file);
@@ -270,6 +289,7 @@ private slots:
             QVERIFY(QFileInfo(path).isDir());
         else
             QCOMPARE(orbtest::readFile(path), file.toLatin1());
+        QVERIFY(keepsNoLegacyValue(c->lblMemory));
     }
 
     void changeThatCannotBeWrittenChangesNothing() {
@@ -289,6 +309,7 @@ private slots:
         QCOMPARE(visibleWindows(), QStringList{"frmCambiaPassword"});
         QCOMPARE(Program::change()->txtPasswordNew->text(), QString("nuova"));
         QCOMPARE(orbtest::readFile(s->file("unins000.dll")), before);
+        QVERIFY(keepsNoLegacyValue(Program::change()->lblMemory));
     }
 
     void changedPasswordReplacesTheOld() {

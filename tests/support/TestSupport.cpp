@@ -72,6 +72,7 @@ void FakeServices::clearRecords() {
     questions.clear();
     queries.clear();
     fileTitles.clear();
+    fileFilters.clear();
     printDialogProposals.clear();
     jobOrientations.clear();
     jobs.clear();
@@ -97,8 +98,9 @@ std::optional<QString> FakeServices::inputQuery(const QString &caption, const QS
     return takeNext(inputs, std::optional<QString>(value));
 }
 
-std::optional<QString> FakeServices::openFile(const QString &title, const QString &, QWidget *) {
+std::optional<QString> FakeServices::openFile(const QString &title, const QString &filter, QWidget *) {
     fileTitles.append(title);
+    fileFilters.append(filter);
     return takeNext(files, std::optional<QString>());
 }
 

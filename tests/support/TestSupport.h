@@ -53,6 +53,7 @@ public:
     QStringList questions;
     QList<Query> queries;
     QStringList fileTitles;
+    QStringList fileFilters;                         // as passed, one per file dialog
     QList<int> printDialogProposals;
     QList<orb::PageOrientation> jobOrientations;
     QList<std::shared_ptr<orb::RecordingCanvas>> jobs; // one per print job (recording mode)
