@@ -4,7 +4,7 @@ namespace orb {
 
 QList<const HelpTopic *> AllHelpTopics() {
     return {&LauncherHelpTopic(), &ComputerHelpTopic(), &ExpComputerHelpTopic(), &InvoiceSummaryHelpTopic(),
-            &ReceiptSummaryHelpTopic(), &StatisticsHelpTopic()};
+            &ReceiptSummaryHelpTopic(), &IncomeChartHelpTopic()};
 }
 
 } // namespace orb

@@ -20,7 +20,7 @@ const HelpTopic &ComputerHelpTopic();       // pricelist/ComputerHelp.cpp
 const HelpTopic &ExpComputerHelpTopic();    // pricelist/ExpComputerHelp.cpp
 const HelpTopic &InvoiceSummaryHelpTopic(); // reports/Riepiloghi.cpp
 const HelpTopic &ReceiptSummaryHelpTopic(); // reports/Riepiloghi.cpp
-const HelpTopic &StatisticsHelpTopic();     // reports/MenuStats.cpp
+const HelpTopic &IncomeChartHelpTopic();    // reports/IncomeChartWindow.cpp
 QList<const HelpTopic *> AllHelpTopics();
 
 } // namespace orb

@@ -154,25 +154,4 @@ QString SummaryAmountText(double sum) {
     return QStringLiteral("€ ") + Trim(CompleteAmountText(NumberToText(RoundDecimals(value, 4))));
 }
 
-std::array<double, 12> MonthlyIncome(const QString &path, const QString &year) {
-    std::array<double, 12> sums{};
-    const QString wantedYear = Trim(year);
-    const RecordLayout &layout = DocumentLayout();
-    ArchiveFile archive(path, layout.size());
-    archive.scan([&](int number, const char *data) {
-        const RecordView r(layout, data);
-        const DateParts parts = PartsOf(r.text(DocumentField::Data));
-        const int m = MonthNumber(Trim(parts.month));
-        if (m == 0 || Trim(parts.year) != wantedYear)
-            return true;
-        const std::optional<long double> total = TextToNumber(r.text(DocumentField::TotFattura));
-        if (!total)
-            throw BadTotalError("document " + std::to_string(number) + ": the total is not a number");
-        sums[m - 1] += double(*total);
-        return true;
-    });
-    archive.close();
-    return sums;
-}
-
 } // namespace orb

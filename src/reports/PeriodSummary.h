@@ -1,12 +1,11 @@
 #pragma once
 // The periodic summaries of a year archive of invoices or receipts, apart from any widget:
 // which documents a month, a quarter or the year lists, their four sums, and the texts of
-// the six summary windows. Also the monthly income of a year for the income chart.
+// the six summary windows.
 
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <stdexcept>
 
 namespace orb {
 
@@ -60,17 +59,5 @@ SummaryScan ScanSummary(const QString &path, SummaryKind kind, SummaryPeriod per
 QString SummaryAmountText(double sum);
 // A running sum as text (general number format).
 QString RunningSumText(double sum);
-
-// Thrown by MonthlyIncome when a counted document's total is not a number.
-class BadTotalError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The sums of the document totals of `year` in the archive at `path` (created empty when
-// missing), January first, not rounded: a document counts in month m when its date's
-// characters 4-5 are m on two digits and 7-10 the trimmed year. Throws ArchiveAccessError or
-// BadTotalError.
-std::array<double, 12> MonthlyIncome(const QString &path, const QString &year);
 
 } // namespace orb

@@ -49,10 +49,5 @@ TfrmFatture::TfrmFatture()
     : PlaceholderWindow(QStringLiteral("frmFatture"), QStringLiteral(" Orbisan - Emissione Fatture")) {}
 TfrmRicevute::TfrmRicevute()
     : PlaceholderWindow(QStringLiteral("frmRicevute"), QStringLiteral(" Orbisan - Emissione Ricevute")) {}
-TfrmStatistiche::TfrmStatistiche()
-    : PlaceholderWindow(QStringLiteral("frmStatistiche"), QStringLiteral(" Orbisan - Statistiche fatture emesse")) {}
-TfrmStatisticheRic::TfrmStatisticheRic()
-    : PlaceholderWindow(QStringLiteral("frmStatisticheRic"),
-                        QStringLiteral(" Orbisan - Statistiche ricevute emesse")) {}
 
 } // namespace orb

@@ -67,16 +67,4 @@ public:
     TfrmRicevute();
 };
 
-class TfrmStatistiche : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmStatistiche();
-};
-
-class TfrmStatisticheRic : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmStatisticheRic();
-};
-
 } // namespace orb

@@ -2,6 +2,7 @@
 #include "common/Form.h"
 #include "common/HelpTopics.h"
 #include "common/Registry.h"
+#include "reports/IncomeChartWindow.h"
 #include "reports/MenuStats.h"
 #include "shell/Guida.h"
 
@@ -103,9 +104,9 @@ private slots:
         };
         orbtest::clickWidget(menu()->imgGuida);
         QCOMPARE(title, QString("Applicazione Statistiche Incassi."));
-        QCOMPARE(StatisticsHelpTopic().paragraphs.size(), 4);
-        QVERIFY(text.startsWith("L'applicazione Statistiche Incassi consente di visualizzare"));
-        QVERIFY(text.endsWith("unitamente ai dati relativi alle entrate mensili."));
+        // The same topic as the chart windows (the memo shows its line breaks its own way).
+        QVERIFY(text.startsWith(IncomeChartHelpTopic().paragraphs.first()));
+        QVERIFY(text.endsWith(IncomeChartHelpTopic().paragraphs.last()));
         QCOMPARE(visibleWindows(), QStringList{"frmMenuStats"});
     }
 };

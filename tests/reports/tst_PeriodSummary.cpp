@@ -161,31 +161,6 @@ private slots:
         QCOMPARE(SummaryChoices(SummaryPeriod::Month).at(8), QString("SETTEMBRE"));
         QCOMPARE(SummaryChoices(SummaryPeriod::Quarter).at(1), QString("APRILE, MAGGIO, GIUGNO"));
     }
-
-    // The chart's monthly sums: positions 4-5 name the month, 7-10 the year; a total is
-    // read only for a document that counts.
-    void monthlyIncome() {
-        orbtest::ServicesGuard s;
-        const QString path = s->file("2014.fat");
-        orbtest::WriteDocuments(path, {
-            Document({{"Data", "05/03/2014"}, {"TotFattura", "1234,25"}}),
-            Document({{"Data", "31.03.2014"}, {"TotFattura", "0,25"}}),
-            Document({{"Data", "05/03/2013"}, {"TotFattura", "1000"}}),
-            Document({{"Data", "1/2/2014"}, {"TotFattura", "1000"}}),
-            Document({{"Data", "01/02/14"}, {"TotFattura", "1000"}}),
-            Document({{"Data", "15/12/2014"}, {"TotFattura", "0,5"}, {"Saldata", "No"}}),
-            Document({{"Data", "15/12/2014"}, {"TotFattura", "0,00"}}),
-            Document({{"Data", "02/07/2013"}, {"TotFattura", "not a number"}}),
-            Document({{"Data", ""}, {"TotFattura", ""}}),
-        });
-        const std::array<double, 12> sums = MonthlyIncome(path, " 2014");
-        QCOMPARE(sums, (std::array<double, 12>{0, 0, 1234.5, 0, 0, 0, 0, 0, 0, 0, 0, 0.5}));
-
-        QCOMPARE(MonthlyIncome(s->file("2020.ric"), "2020"), (std::array<double, 12>{}));
-        QVERIFY(QFileInfo(s->file("2020.ric")).isFile());
-        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, MonthlyIncome(s->file("no/2020.ric"), "2020"));
-        QVERIFY_THROWS_EXCEPTION(BadTotalError, MonthlyIncome(path, "2013"));
-    }
 };
 
 QTEST_MAIN(TestPeriodSummary)
