@@ -11,7 +11,6 @@ using orbtest::Document;
 using Outcome = SummaryScan::Outcome;
 
 Q_DECLARE_METATYPE(orb::SummaryPeriod)
-Q_DECLARE_METATYPE(orb::SummaryKind)
 
 class TestPeriodSummary : public QObject {
     Q_OBJECT
