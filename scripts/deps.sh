@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing Orbisan need, when missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsodium-dev
-          fonts-liberation2 fonts-dejavu-core poppler-utils python3 python3-stdnum)
+          qt6-translations-l10n fonts-liberation2 fonts-dejavu-core poppler-utils python3 python3-stdnum)
 missing=()
 for p in "${packages[@]}"; do
   if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then

@@ -2,7 +2,7 @@
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/QtServices.h"
-#include "shell/StartUp.h"
+#include "app/WindowTable.h"
 
 int main(int, char **argv) {
     // Software rendering, asked for before the application object exists.

@@ -1,12 +1,9 @@
 #include "common/Archive.h"
 
-#include "common/Controls.h"
 #include "common/Text.h"
 #include "platform/Ansi.h"
 
-#include <QCheckBox>
 #include <QFile>
-#include <QWidget>
 
 #include <cerrno>
 #include <climits>
@@ -117,40 +114,6 @@ int Record::checkedIndex(const QString &name) const {
     if (i < 0)
         throw std::out_of_range("unknown record field: " + name.toStdString());
     return i;
-}
-
-// ---------------------------------------------------------------- controls
-
-void FillRecordFromControls(Record &record, QWidget *window) {
-    const RecordLayout &layout = record.layout();
-    for (int i = 0; i < layout.fieldCount(); ++i) {
-        const FieldDef &f = layout.field(i);
-        if (f.control.isEmpty())
-            continue;
-        QWidget *c = control(window, f.control);
-        if (auto *box = qobject_cast<QCheckBox *>(c))
-            record.setFlag(f.name, box->isChecked());
-        else
-            record.setText(i, ControlText(c)); // "" when the window lacks the control
-    }
-}
-
-void LoadRecordIntoControls(const Record &record, QWidget *window) {
-    const RecordLayout &layout = record.layout();
-    for (int i = 0; i < layout.fieldCount(); ++i) {
-        const FieldDef &f = layout.field(i);
-        if (f.control.isEmpty())
-            continue;
-        QWidget *c = control(window, f.control);
-        if (!c)
-            continue;
-        if (auto *box = qobject_cast<QCheckBox *>(c)) {
-            if (const std::optional<bool> v = record.flag(f.name))
-                box->setChecked(*v);
-        } else {
-            SetControlText(c, record.text(i));
-        }
-    }
 }
 
 // ---------------------------------------------------------------- file
@@ -318,6 +281,13 @@ void ArchiveFile::write(const QByteArray &record) {
         throw ArchiveAccessError(QStringLiteral("%1: record %2 outside the archive").arg(m_path).arg(m_position + 1));
     writeAt(qint64(m_position) * m_recordSize, record);
     ++m_position;
+}
+
+QByteArray ArchiveFile::record(int index) {
+    if (index < 0 || index >= count())
+        throw ArchiveAccessError(QStringLiteral("%1: record %2 outside the archive").arg(m_path).arg(index + 1));
+    seek(index);
+    return read();
 }
 
 int ArchiveFile::append(const QByteArray &record) {

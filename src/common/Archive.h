@@ -12,8 +12,6 @@
 #include <optional>
 #include <stdexcept>
 
-class QWidget;
-
 namespace orb {
 
 // Any failure to open, create, seek, read, write or close an archive.
@@ -77,12 +75,6 @@ private:
     QByteArray m_bytes;
 };
 
-// Fills every field whose layout names a control from that control of `window` (texts from
-// edits, memos, combos and labels; flags from check boxes).
-void FillRecordFromControls(Record &record, QWidget *window);
-// Puts every field with a control into it, trimmed; a check box only for "Sì"/"No".
-void LoadRecordIntoControls(const Record &record, QWidget *window);
-
 // An open archive. Opening creates a missing file empty (a file that exists but cannot be
 // opened is never created anew); the destructor closes it. Every failure is an
 // ArchiveAccessError.
@@ -95,10 +87,8 @@ public:
 
     int recordSize() const { return m_recordSize; }
     int count();                      // whole records
-    void seek(int index);             // 0-based; 0..count, else access failure
-    QByteArray read();                // the record at the position; advances
-    void write(const QByteArray &record); // at the position (== count appends); advances
-    int position() const { return m_position; }
+    // Record `index` (0-based); an index outside 0..count-1 is an access failure.
+    QByteArray record(int index);
     void close();
 
     // Appends under an advisory lock (count and write as one step); returns the new
@@ -113,6 +103,10 @@ public:
     void scan(const std::function<bool(int number, const char *data)> &fn);
 
 private:
+    // Unlocked positioning and writing: only the locked commands above use them.
+    void seek(int index);             // 0-based; 0..count, else access failure
+    QByteArray read();                // the record at the position; advances
+    void write(const QByteArray &record); // at the position (== count appends); advances
     void ensureOpen() const;
     qint64 fileSize();
     void readAt(qint64 offset, char *data, qint64 length);

@@ -47,8 +47,7 @@ bool CardEngine::withArchive(MsgKind failureBox, const std::function<void(Archiv
 }
 
 QByteArray CardEngine::readRecord(ArchiveFile &file, int number) {
-    file.seek(number - 1);
-    return file.read();
+    return file.record(number - 1);
 }
 
 void CardEngine::showRecord(const QByteArray &bytes, int number) {

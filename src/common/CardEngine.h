@@ -4,6 +4,7 @@
 // engine does the rest and keeps lblPosizione.
 
 #include "common/Archive.h"
+#include "common/FieldTable.h"
 #include "platform/Services.h"
 
 #include <QList>
@@ -15,10 +16,6 @@ class QWidget;
 
 namespace orb {
 
-struct RequiredField {
-    QString control;   // its trimmed text must not be empty
-    QString message;   // warning shown, then the control takes the focus
-};
 
 struct CardBoxes {     // kind of box for the access failure, per command
     MsgKind save = MsgKind::Error, first = MsgKind::Error, last = MsgKind::Error,

@@ -3,6 +3,8 @@
 // value shown) and the date and time of printing. The price list, the customer registry and
 // the warehouse print their cards with it.
 
+#include "common/FieldTable.h"
+
 #include <QList>
 #include <QString>
 
@@ -12,10 +14,6 @@ namespace orb {
 
 class Canvas;
 
-struct CardRow {
-    QString label;  // ends with ":"
-    QString value;  // as it stands on screen, trimmed by the caller
-};
 
 // Asks whether to print, asks the copies (CopiesPrompt) and prints one job per copy.
 // Cancelling any of the three prints nothing. Print failures are not caught here.

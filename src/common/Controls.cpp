@@ -74,4 +74,53 @@ void FocusControl(QWidget *window, const QString &name) {
 
 QString CallerTag(QWidget *window) { return TrimmedText(window, QStringLiteral("lblMemory")); }
 
+void FillRecordFromControls(Record &record, QWidget *window) {
+    const RecordLayout &layout = record.layout();
+    for (int i = 0; i < layout.fieldCount(); ++i) {
+        const FieldDef &f = layout.field(i);
+        if (f.control.isEmpty())
+            continue;
+        QWidget *c = control(window, f.control);
+        if (auto *box = qobject_cast<QCheckBox *>(c))
+            record.setFlag(f.name, box->isChecked());
+        else
+            record.setText(i, ControlText(c)); // "" when the window lacks the control
+    }
+}
+
+void LoadRecordIntoControls(const Record &record, QWidget *window) {
+    const RecordLayout &layout = record.layout();
+    for (int i = 0; i < layout.fieldCount(); ++i) {
+        const FieldDef &f = layout.field(i);
+        if (f.control.isEmpty())
+            continue;
+        QWidget *c = control(window, f.control);
+        if (!c)
+            continue;
+        if (auto *box = qobject_cast<QCheckBox *>(c)) {
+            if (const std::optional<bool> v = record.flag(f.name))
+                box->setChecked(*v);
+        } else {
+            SetControlText(c, record.text(i));
+        }
+    }
+}
+
+QString FieldValue(QWidget *window, const FieldDecl &field) {
+    if (field.kind == FieldKind::Flag)
+        return IsChecked(window, field.control) ? QStringLiteral("Sì") : QStringLiteral("No");
+    return TrimmedText(window, field.control);
+}
+
+void ClearFields(QWidget *window, const FieldTable &table) {
+    for (const FieldDecl &f : table.fields()) {
+        if (f.control.isEmpty())
+            continue;
+        if (f.kind == FieldKind::Flag)
+            SetChecked(window, f.control, false);
+        else
+            SetControlText(window, f.control, f.blankText);
+    }
+}
+
 } // namespace orb

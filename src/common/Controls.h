@@ -1,5 +1,9 @@
 #pragma once
-// Reading and writing controls by name, as write-backs and the record code do.
+// Reading and writing controls by name, as write-backs do, and the binding between a record
+// (or its field table) and a window's controls.
+
+#include "common/Archive.h"
+#include "common/FieldTable.h"
 
 #include <QString>
 #include <QWidget>
@@ -30,5 +34,16 @@ void FocusControl(QWidget *window, const QString &name);
 
 // The trimmed text of a window's hidden lblMemory (CallerTag).
 QString CallerTag(QWidget *window);
+
+// Fills every field whose layout names a control from that control of `window` (texts from
+// edits, memos, combos and labels; flags from check boxes).
+void FillRecordFromControls(Record &record, QWidget *window);
+// Puts every field with a control into it, trimmed; a check box only for "Sì"/"No".
+void LoadRecordIntoControls(const Record &record, QWidget *window);
+// A field's value as a printed card shows it: the trimmed text, "Sì"/"No" for a flag.
+QString FieldValue(QWidget *window, const FieldDecl &field);
+// The new-card reset of a table's controls: each text its blank text, flags unchecked,
+// hidden labels emptied.
+void ClearFields(QWidget *window, const FieldTable &table);
 
 } // namespace orb

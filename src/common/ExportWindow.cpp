@@ -3,8 +3,8 @@
 #include "common/Text.h"
 #include "platform/Artwork.h"
 #include "platform/Services.h"
-#include "shell/Guida.h"
-#include "shell/OpenURL.h"
+#include "common/SharedDialogs.h"
+#include "platform/OpenURL.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -94,14 +94,16 @@ private:
 // ---------------------------------------------------------------- ExportWindow
 
 ExportWindow::ExportWindow(QWidget *owner, const ExportWindowSpec &spec)
-    : FixedDialog(owner, spec.name, spec.caption, ClientSize), m_spec(spec), m_rows(int(spec.columns.size())) {
+    : FixedDialog(owner, spec.name, spec.caption,
+                  QSize(ScreenFittedWidth(owner, ClientSize.width()), ClientSize.height())),
+      m_spec(spec), m_rows(int(spec.columns.size())) {
     setBackground(QColor(0xE4, 0xEC, 0xF7), QColor(0xFB, 0xFC, 0xFE));
-    const int W = ClientSize.width();
+    const int W = width();
     FormBuilder b(this);
 
     Shape *head = b.gradient(QStringLiteral("shpTitolo"), QRect(0, 0, W, 64), QColor(0x2B, 0x5C, 0xA8),
                              QColor(0x1C, 0x3F, 0x7A));
-    Picture *title = b.picture(QStringLiteral("imgTitolo"), QRect(16, 8, 700, 48),
+    Picture *title = b.picture(QStringLiteral("imgTitolo"), QRect(16, 8, std::min(700, W - 32), 48),
                                [text = spec.title](QPainter &p, const QRectF &r) {
                                    p.save();
                                    IconArt(IconKind::Export)(p, QRectF(r.left(), r.top() + 4, 40, 40));
@@ -215,7 +217,7 @@ void ExportWindow::cmdEsportaClick() {
         TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
 }
 
-void ExportWindow::cmdGuidaClick() { ShowHelpTopic(this, helpTopic()); }
+void ExportWindow::cmdGuidaClick() { OpenHelp(this, helpTopic()); }
 
 void ExportWindow::cmdEsciClick() { closeCommand(); }
 

@@ -74,6 +74,7 @@ struct ExportWindowSpec {
 class ExportWindow : public FixedDialog {
     Q_OBJECT
 public:
+    // The design size; the width shrinks to fit the screen.
     static constexpr QSize ClientSize{1280, 600};
     static constexpr int DesignedRows = 10;
     ~ExportWindow() override;

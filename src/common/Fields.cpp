@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 namespace orb {
 namespace {
@@ -82,17 +83,6 @@ QString cut(const QString &text, int limit) {
 }
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-// The number a text holds, as a double; nullopt when it does not convert or does not fit.
-std::optional<double> toDouble(const QString &text) {
-    const auto v = TextToNumber(text);
-    if (!v)
-        return std::nullopt;
-    const double d = static_cast<double>(*v);
-    if (!std::isfinite(d))
-        return std::nullopt;
-    return d;
-}
 
 class FieldRules : public QObject {
     Q_OBJECT
@@ -386,6 +376,30 @@ void DeclareField(QWidget *field, const FieldSpec &spec) {
         new FieldRules(field, spec);
 }
 
+void DeclareFields(QWidget *window, const FieldTable &table) {
+    auto find = [window](const QString &name) {
+        QWidget *c = window->findChild<QWidget *>(name);
+        if (!c)
+            throw std::invalid_argument("the window has no control " + name.toStdString());
+        return c;
+    };
+    const QStringList chain = table.chain();
+    for (int i = 0; i < chain.size(); ++i) {
+        const FieldDecl &f = table.byControl(chain[i]);
+        FieldSpec spec;
+        spec.limit = f.limit();
+        spec.keyUp = f.keyUpRule();
+        spec.keyDown = f.keyDownRule();
+        spec.exit = f.exitRule();
+        spec.fallback = f.fallback;
+        spec.next = find(chain[(i + 1) % chain.size()]);
+        DeclareField(find(chain[i]), spec);
+    }
+    const QStringList order = table.tabOrder();
+    for (int i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(find(order[i]), find(order[i + 1]));
+}
+
 GlowEffect *GlowOf(QWidget *field) {
     field = fieldOf(field);
     return field ? field->findChild<GlowEffect *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
@@ -444,56 +458,6 @@ FieldSpec DecimalField(int limit, const QString &fallback, QWidget *next) {
     s.exit = ExitRule::Decimal;
     s.fallback = fallback;
     return s;
-}
-
-// ---------------------------------------------------------------- exit texts
-
-QString AmountExitText(const QString &text, int limit, const QString &blankText) {
-    static const QString failed = QStringLiteral("0,00");
-    try {
-        const QString t = cut(text, limit);
-        if (Trim(t).isEmpty())
-            return blankText;
-        const auto v = toDouble(t);
-        if (!v)
-            return failed;
-        return CompleteAmountText(NumberToText(RoundDecimals(*v, 4)));
-    } catch (...) {
-        return failed;
-    }
-}
-
-QString DecimalExitText(const QString &text, int limit, const QString &fallback) {
-    try {
-        const QString t = cut(text, limit);
-        if (Trim(t).isEmpty())
-            return t;
-        const auto v = toDouble(t);
-        if (!v)
-            return fallback;
-        return NumberToText(RoundDecimals(*v, 4));
-    } catch (...) {
-        return fallback;
-    }
-}
-
-QString IntegerExitText(const QString &text, int limit, const QString &fallback) {
-    try {
-        const QString t = cut(text, limit);
-        if (Trim(t).isEmpty())
-            return fallback;
-        // A whole number needs a digit before any exponent: a lone comma is no number here.
-        const qsizetype e = std::max(t.indexOf(QLatin1Char('E')), t.indexOf(QLatin1Char('e')));
-        const QString mantissa = e < 0 ? t : t.left(e);
-        if (std::none_of(mantissa.begin(), mantissa.end(), isDigit))
-            return fallback;
-        const auto v = toDouble(t);
-        if (!v)
-            return fallback;
-        return NumberToText(RoundDecimals(*v, 0));
-    } catch (...) {
-        return fallback;
-    }
 }
 
 // ---------------------------------------------------------------- key codes

@@ -6,6 +6,9 @@
 // Enter and exit are the focus changes made inside the window (Tab, Return, a click, code);
 // those caused by another window's activation or by a popup are neither.
 
+#include "common/FieldConventions.h"
+#include "common/FieldTable.h"
+
 #include <QColor>
 #include <QList>
 #include <QObject>
@@ -42,43 +45,6 @@ private:
     double m_opacity = 0, m_softness = 0;
 };
 
-// What a key release does to the text (N = FieldSpec::limit; 0 means no limit).
-enum class KeyUpRule {
-    None,
-    Cut,           // longer than N: its first N characters
-    TrimUpperCut,  // trimmed and upper-cased at every release, then cut (tax codes, IBANs,
-                   // provinces, card numbers)
-    TrimCut,       // trimmed at every release, then cut (e-mail fields)
-};
-
-// What a key press does. Tab and Backtab never reach these rules.
-enum class KeyDownRule {
-    None,              // nothing, not even Return
-    Chain,             // Return moves to `next` (consumed); other keys pass
-    Digits,            // Return to `next`; Backspace, Delete, Left, Right pass; digits pass;
-                       // everything else swallowed
-    DigitsGuard,       // as Digits, then for every other key the length guard: a text whose
-                       // trim is not empty and that is longer than N is emptied before the key
-                       // reaches the field
-    DigitsCommaGuard,  // as DigitsGuard, with "," passing too
-    DocVatRate,        // first empties every label in `blanks` (every key, Return and arrows
-    DocRow,            // included), then as DigitsCommaGuard
-};
-
-// What leaving the field does. "Glow off" always comes first.
-enum class ExitRule {
-    None,                // nothing
-    GlowOff,
-    GlowOffCut,          // the common exit
-    CutNoGlow,           // check dialogs
-    GlowOffTrimUpperCut, // province fields
-    AmountCard,          // glow off, AmountExitText(text, 15, "0,00")
-    AmountRow,           // glow off, AmountExitText(text, 10, "")
-    Decimal,             // glow off, DecimalExitText(text, limit, fallback)
-    Integer,             // glow off, IntegerExitText(text, limit, fallback)
-    IntegerSecond,       // IntegerExitText(text, 0, fallback): no glow change, no cut
-};
-
 struct FieldSpec {
     bool glow = true;
     int limit = 0;                       // N; 0: no limit
@@ -96,6 +62,11 @@ struct FieldSpec {
 // line edit may be passed for it). Creates the GlowEffect when spec.glow (and removes it when
 // not). Calling again replaces the spec. Single-line fields select their text when entered.
 void DeclareField(QWidget *field, const FieldSpec &spec);
+// Declares every typed field of a record table found in `window`, with its limit and
+// conventions, Return moving along the table's chain (the last back to the first), and sets
+// the tab order (the chain, then the flags). Throws std::invalid_argument naming a control of
+// the table that the window lacks.
+void DeclareFields(QWidget *window, const FieldTable &table);
 // The glow of a field, or nullptr.
 GlowEffect *GlowOf(QWidget *field);
 
@@ -108,17 +79,6 @@ FieldSpec DigitsField(int limit, QWidget *next);                       // digits
 FieldSpec AmountField(QWidget *next);                                  // card amount, limit 15
 FieldSpec IntegerField(int limit, const QString &fallback, QWidget *next); // digits + guard; integer exit
 FieldSpec DecimalField(int limit, const QString &fallback, QWidget *next); // digits, comma + guard; decimal exit
-
-// The exit normalisers on a text, for callers and tests.
-// Amount: cut to limit; blank -> blankText; else the number rounded to 4 decimals with at
-// least two shown; anything that does not convert -> "0,00".
-QString AmountExitText(const QString &text, int limit, const QString &blankText);
-// Decimal: cut to limit; blank -> unchanged; else the number rounded to 4 decimals in plain
-// form; anything that does not convert -> fallback.
-QString DecimalExitText(const QString &text, int limit, const QString &fallback);
-// Integer: cut to limit (0: no cut); blank -> fallback; else the number rounded to a whole
-// number; a text without any digit or that does not convert -> fallback.
-QString IntegerExitText(const QString &text, int limit, const QString &fallback);
 
 // Windows virtual-key code of a Qt key event (13 Return/Enter, 8 Backspace, 46 Delete,
 // 37 Left, 39 Right, ...); 0 for a printable character typed without Ctrl or Alt (AltGr,

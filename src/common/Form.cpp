@@ -88,6 +88,23 @@ private:
     QAbstractButton *m_button;
 };
 
+// A wheel turned over a combo that is not being edited goes to what lies behind it: it
+// neither enters the combo nor swaps its text for a list item.
+class WheelWhenFocused : public QObject {
+public:
+    explicit WheelWhenFocused(QComboBox *c) : QObject(c) {
+        c->setFocusPolicy(Qt::StrongFocus);
+        c->installEventFilter(this);
+    }
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() != QEvent::Wheel || static_cast<QWidget *>(o)->hasFocus())
+            return false;
+        e->ignore();
+        return true;
+    }
+};
+
 // A designed control has a name; the inner parts of Qt's composite widgets have none (or a
 // "qt_" one).
 bool isNamedControl(const QWidget *w) {
@@ -314,6 +331,7 @@ QComboBox *FormBuilder::combo(const QString &name, QRect r, const QStringList &i
     c->addItems(items);
     c->setCurrentIndex(-1);
     c->setEditText(QString());
+    new WheelWhenFocused(c);
     return c;
 }
 

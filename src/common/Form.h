@@ -267,6 +267,7 @@ class HoverHints : public QObject {
     Q_OBJECT
 public:
     HoverHints(QWidget *window, QLabel *panInfo);
+    void setInfoLabel(QLabel *panInfo) { m_panInfo = panInfo; }
     void hint(QWidget *control, const QString &sentence);
     void background(QWidget *control);
 protected:

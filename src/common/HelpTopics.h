@@ -13,14 +13,14 @@ struct HelpTopic {
     QString text() const { return paragraphs.join(QStringLiteral("\r\n\r\n")); }
 };
 
-// Each window's topic lives beside the window; this is the one list of them (the guide is
-// made from it).
-const HelpTopic &LauncherHelpTopic();       // shell/AvvioHelp.cpp
-const HelpTopic &ComputerHelpTopic();       // pricelist/ComputerHelp.cpp
-const HelpTopic &ExpComputerHelpTopic();    // pricelist/ExpComputerHelp.cpp
-const HelpTopic &InvoiceSummaryHelpTopic(); // reports/Riepiloghi.cpp
-const HelpTopic &ReceiptSummaryHelpTopic(); // reports/Riepiloghi.cpp
-const HelpTopic &IncomeChartHelpTopic();    // reports/IncomeChartWindow.cpp
+// Each topic registers itself beside its window with its place in the guide (the
+// subsystem's number times 100, then its order there):
+//   const HelpTopicEntry entry(200, ComputerHelpTopic);
+class HelpTopicEntry {
+public:
+    HelpTopicEntry(int place, const HelpTopic &(*topic)());
+};
+// Every registered topic, by place (the guide is made from it).
 QList<const HelpTopic *> AllHelpTopics();
 
 } // namespace orb

@@ -3,7 +3,7 @@
 #include "common/Contacts.h"
 #include "common/Text.h"
 #include "platform/Services.h"
-#include "shell/OpenURL.h"
+#include "platform/OpenURL.h"
 
 #include <QUrl>
 #include <stdexcept>

@@ -2,6 +2,9 @@
 
 #include "platform/Services.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+
 #include <cstdio>
 
 namespace orb {
@@ -30,7 +33,13 @@ void ShowException(const std::exception_ptr &error) {
     }
 }
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
+    // Qt's Italian texts (print and file dialogs, edit menus) come with the system's Qt; without
+    // them Qt speaks English and the program goes on.
+    if (m_qtTexts.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qt"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&m_qtTexts);
+}
 
 bool Application::notify(QObject *receiver, QEvent *event) {
     try {

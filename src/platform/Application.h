@@ -1,8 +1,10 @@
 #pragma once
 // The application object. An exception that escapes an event handler is shown in a plain
-// box and the program goes on: no exception crosses the event loop.
+// box and the program goes on: no exception crosses the event loop. Qt's own dialogs and
+// menus speak Italian.
 
 #include <QApplication>
+#include <QTranslator>
 #include <exception>
 
 namespace orb {
@@ -16,6 +18,8 @@ class Application : public QApplication {
 public:
     Application(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
+private:
+    QTranslator m_qtTexts;
 };
 
 } // namespace orb

@@ -3,7 +3,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 #include <stdexcept>
 
@@ -49,14 +49,16 @@ QFont qfontFor(const FontSpec &spec, int) {
 
 // ---------------------------------------------------------------- PainterCanvas
 
-PainterCanvas::PainterCanvas(QPrinter *printer) : m_printer(printer) {
+PainterCanvas::PainterCanvas(QPagedPaintDevice *printer) : m_printer(printer) {
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(printer))
         throw std::runtime_error("Impossibile avviare la stampa.");
-    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
+    // A printer's logical resolution is the one it was given.
+    const int dpi = printer->logicalDpiY();
+    const QRect page = printer->pageLayout().paintRectPixels(dpi);
     m_width = page.width();
     m_height = page.height();
-    m_dpi = printer->resolution();
+    m_dpi = dpi;
     // Metrics asked before the first setFont are those of the default font, as on the
     // recording canvas.
     m_painter->setFont(qfontFor(m_font, m_dpi));

@@ -9,7 +9,7 @@
 #include <QVector>
 #include <memory>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QPainter;
 
 namespace orb {
@@ -67,7 +67,7 @@ QFont qfontFor(const FontSpec &spec, int dpi);
 class PainterCanvas : public Canvas {
 public:
     // Begins a job on `printer` (already set to its resolution, orientation and output).
-    explicit PainterCanvas(QPrinter *printer);
+    explicit PainterCanvas(QPagedPaintDevice *printer);
     // Paints on `image`, taken as a page at `dpi`.
     PainterCanvas(QImage *image, int dpi);
     ~PainterCanvas() override;
@@ -88,7 +88,7 @@ public:
     void endDocument() override;
 
 private:
-    QPrinter *m_printer = nullptr;
+    QPagedPaintDevice *m_printer = nullptr;
     std::unique_ptr<QPainter> m_painter;
     int m_width = 0, m_height = 0, m_dpi = 96;
     FontSpec m_font;

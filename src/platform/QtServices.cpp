@@ -6,7 +6,10 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -142,6 +145,16 @@ std::optional<QString> QtServices::inputQuery(const QString &caption, const QStr
     dlg.setTextValue(value);
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Annulla"));
+    // Wide enough for the title bar to show the caption whole: title bars use a bold font and
+    // keep room for the icon and the buttons.
+    QFont titleFont = dlg.font();
+    titleFont.setBold(true);
+    const int room = QFontMetrics(titleFont).horizontalAdvance(caption) + 140;
+    // The dialog's layout sets its minimum size, so the room goes to the text box.
+    if (auto *edit = dlg.findChild<QLineEdit *>()) {
+        const QMargins margins = dlg.layout() ? dlg.layout()->contentsMargins() : QMargins();
+        edit->setMinimumWidth(room - margins.left() - margins.right());
+    }
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     return dlg.textValue();
@@ -167,15 +180,17 @@ QPrinter &QtServices::printer() {
 bool QtServices::printDialog(int &copies, QWidget *parent) {
     QPrinter &p = printer();
     p.setCopyCount(qMax(1, copies));
+    // The dialog shows the printer's own orientation, not the one the last job set.
+    p.setPageOrientation(m_defaultOrientation);
     QPrintDialog dlg(&p, parent);
     dlg.setWindowTitle(QStringLiteral("Stampa"));
     // Every job prints all its pages, one job per copy: no page range, no collation.
     dlg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     const bool accepted = dlg.exec() == QDialog::Accepted;
-    if (accepted) {
+    // Each job sets its own orientation: a choice made here must not become the default of
+    // later jobs (a list printed landscape would turn every later card landscape).
+    if (accepted)
         copies = qMax(1, p.copyCount());
-        m_defaultOrientation = p.pageLayout().orientation();
-    }
     // Every copy is a job of its own: the printer must not multiply them again.
     p.setCopyCount(1);
     return accepted;

@@ -49,7 +49,7 @@ public:
 
 private:
     std::unique_ptr<QPrinter> m_printer;
-    // The orientation chosen in the print dialog, used by jobs that keep the printer's own.
+    // The printer's own orientation as first made, for the jobs that keep it.
     QPageLayout::Orientation m_defaultOrientation = QPageLayout::Portrait;
 };
 

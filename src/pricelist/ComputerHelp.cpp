@@ -1,4 +1,4 @@
-#include "common/HelpTopics.h"
+#include "pricelist/ComputerHelp.h"
 
 namespace orb {
 namespace {
@@ -50,5 +50,9 @@ const HelpTopic &ComputerHelpTopic() {
     static const HelpTopic topic{QStringLiteral("Applicazione Listino Computer."), kParagraphs};
     return topic;
 }
+
+namespace {
+const HelpTopicEntry kEntry(200, ComputerHelpTopic);
+} // namespace
 
 } // namespace orb

@@ -1,7 +1,5 @@
 #include "pricelist/ComputerListLine.h"
 
-#include "common/Controls.h"
-#include "common/Registry.h"
 #include "common/Text.h"
 #include "pricelist/ComputerRecord.h"
 
@@ -23,14 +21,6 @@ QString ComputerListLine(const RecordView &r) {
     line += QStringLiteral("  Prezzo: \u20AC ");
     line += r.text(Prezzo);
     return line;
-}
-
-void LoadChosenComputer(const RecordView &record, int number) {
-    QWidget *editor = frmComputer();
-    if (!editor)
-        return;
-    LoadComputerIntoForm(record.record(), editor);
-    SetControlText(editor, QStringLiteral("lblPosizione"), QString::number(number));
 }
 
 } // namespace orb

@@ -1,50 +1,53 @@
 #include "pricelist/ComputerRecord.h"
 
-#include "common/Controls.h"
-
-#include <QCheckBox>
-#include <QWidget>
-
 namespace orb {
 
-const RecordLayout &ComputerLayout() {
-    static const RecordLayout layout{
-        {"Tipologia", 50, "txtTipologia"},   {"Codice", 30, "txtCodice"},
-        {"Prezzo", 15, "txtPrezzo"},         {"Marca", 50, "txtMarca"},
-        {"Modello", 50, "txtModello"},       {"Anno", 30, "txtAnno"},
-        {"OS", 50, "txtOS"},                 {"Software", 250, "txtSoftware"},
-        {"Processore", 50, "txtProcessore"}, {"RAM", 50, "txtRAM"},
-        {"Disco", 50, "txtDisco"},           {"Madre", 50, "txtMadre"},
-        {"Lettori", 50, "txtLettori"},       {"Audio", 50, "txtAudio"},
-        {"Video", 50, "txtVideo"},           {"Rete", 50, "txtRete"},
-        {"Modem", 50, "txtModem"},           {"Alimentatore", 50, "txtAlimentatore"},
-        {"Memoria", 120, "txtMemoria"},      {"Schede", 250, "txtSchede"},
-        {"USB", 30, "txtUSB"},               {"HDMI", 30, "txtHDMI"},
-        {"FireWire", 30, "txtFireWire"},     {"Thunderbolt", 30, "txtThunderbolt"},
-        {"Porte", 250, "txtPorte"},          {"Accessori", 250, "txtAccessori"},
-        {"Monitor", 50, "txtMonitor"},       {"Tastiera", 50, "txtTastiera"},
-        {"Mouse", 50, "txtMouse"},           {"Note", 250, "txtNote"},
-        {"Disponibile", 2, "chkDisponibile"},
-        {"File01", 250, "lblFile01"},        {"File02", 250, "lblFile02"},
-        {"File03", 250, "lblFile03"},        {"Desc01", 250, "lblDesc01"},
-        {"Desc02", 250, "lblDesc02"},        {"Desc03", 250, "lblDesc03"},
+const FieldTable &ComputerTable() {
+    using F = FieldDecl;
+    static const QString required = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
+    static const QStringList types{"Desktop", "Portatile", "Netbook", "Tablet", "Palmare", "Smartphone", "Console"};
+    // Three sections of the large frame: the computer, its parts, its ports. Monitor,
+    // keyboard, mouse, notes and the flag have frames of their own under it.
+    static const FieldTable table{
+        F::text("Tipologia", 50, "Tipologia computer:").at(0, 0, 0, 5).combo(types),
+        F::text("Codice", 30, "Codice articolo:").at(0, 0, 5, 4).required(required + "il codice articolo."),
+        F::amount("Prezzo", 15, "Prezzo:").at(0, 0, 9, 3).required(required + "il prezzo del computer IVA esclusa."),
+        F::text("Marca", 50, "Marca:").at(0, 1, 0, 5).required(required + "la marca del computer."),
+        F::text("Modello", 50, "Modello:").at(0, 1, 5, 4).required(required + "il modello del computer."),
+        F::text("Anno", 30, "Anno produzione:").at(0, 1, 9, 3),
+        F::text("OS", 50, "Sistema operativo:").at(0, 2, 0, 5),
+        F::text("Software", 250, "Software preinstallati:").at(0, 2, 5, 7),
+        F::text("Processore", 50, "Processore:").at(0, 3, 0, 3),
+        F::text("RAM", 50, "RAM:").at(0, 3, 3, 3),
+        F::text("Disco", 50, "Disco rigido:").at(0, 3, 6, 3),
+        F::text("Madre", 50, "Scheda madre:").at(0, 3, 9, 3),
+        F::text("Lettori", 50, "Lettori multimediali / Masterizzatori:").at(1, 0, 0, 5),
+        F::text("Audio", 50, "Scheda audio:").at(1, 0, 5, 4),
+        F::text("Video", 50, "Scheda video:").at(1, 0, 9, 3),
+        F::text("Rete", 50, "Scheda di rete:").at(1, 1, 0, 5),
+        F::text("Modem", 50, "Modem / Router:").at(1, 1, 5, 4),
+        F::text("Alimentatore", 50, "Alimentatore:").at(1, 1, 9, 3),
+        F::text("Memoria", 120, "Schede di memoria:").at(1, 2, 0, 5),
+        F::text("Schede", 250, "Altre schede:").at(1, 2, 5, 7),
+        F::text("USB", 30, "N. porte USB:").at(2, 0, 0, 3).aligned(Qt::AlignHCenter).blank("0"),
+        F::text("HDMI", 30, "N. porte HDMI:").at(2, 0, 3, 3).aligned(Qt::AlignHCenter).blank("0"),
+        F::text("FireWire", 30, "N. porte FireWire:").at(2, 0, 6, 3).aligned(Qt::AlignHCenter).blank("0"),
+        F::text("Thunderbolt", 30, "N. porte Thunderbolt:").at(2, 0, 9, 3).aligned(Qt::AlignHCenter).blank("0"),
+        F::text("Porte", 250, "Altre porte di comunicazione:").at(2, 1, 0, 5),
+        F::text("Accessori", 250, "Accessori:").at(2, 1, 5, 7),
+        F::text("Monitor", 50, "Monitor:"),
+        F::text("Tastiera", 50, "Tastiera:"),
+        F::text("Mouse", 50, "Mouse:"),
+        F::text("Note", 250, "Note:"),
+        F::flag("Disponibile", 2, "Disponibile subito"),
+        F::hidden("File01", 250),
+        F::hidden("File02", 250),
+        F::hidden("File03", 250),
+        F::hidden("Desc01", 250),
+        F::hidden("Desc02", 250),
+        F::hidden("Desc03", 250),
     };
-    return layout;
+    return table;
 }
-
-void ClearComputer(QWidget *w) {
-    const RecordLayout &l = ComputerLayout();
-    for (const FieldDef &f : l.fields())
-        if (f.control.startsWith(QLatin1String("txt")) || f.control.startsWith(QLatin1String("lbl")))
-            SetControlText(w, f.control, QString());
-    SetControlText(w, QStringLiteral("txtPrezzo"), QStringLiteral("0,00"));
-    for (const char *port : {"txtUSB", "txtHDMI", "txtFireWire", "txtThunderbolt"})
-        SetControlText(w, QLatin1String(port), QStringLiteral("0"));
-    SetChecked(w, QStringLiteral("chkDisponibile"), false);
-    SetControlText(w, QStringLiteral("lblPosizione"), QString());
-    FocusControl(w, QStringLiteral("txtTipologia"));
-}
-
-void LoadComputerIntoForm(const Record &record, QWidget *window) { LoadRecordIntoControls(record, window); }
 
 } // namespace orb

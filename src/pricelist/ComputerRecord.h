@@ -1,16 +1,16 @@
 #pragma once
 // The record of the computer price list "Computer.pro": 37 text fields, 3954 bytes.
 
-#include "common/Archive.h"
-
-class QWidget;
+#include "common/FieldTable.h"
 
 namespace orb {
 
 inline constexpr const char *kComputerFile = "Computer.pro";
 inline constexpr int kComputerRecordSize = 3954;
 
-const RecordLayout &ComputerLayout();
+// The fields of a computer card, with their places in the editor.
+const FieldTable &ComputerTable();
+inline const RecordLayout &ComputerLayout() { return ComputerTable().layout(); }
 
 // Field indices of ComputerLayout(), in record order.
 namespace ComputerField {
@@ -21,10 +21,5 @@ enum : int {
     Count
 };
 } // namespace ComputerField
-
-// The new-card reset of the price-list editor.
-void ClearComputer(QWidget *window);
-// Puts a computer record into the editor's controls (the caller sets lblPosizione).
-void LoadComputerIntoForm(const Record &record, QWidget *window);
 
 } // namespace orb

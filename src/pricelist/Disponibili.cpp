@@ -1,5 +1,6 @@
 #include "pricelist/Disponibili.h"
 
+#include "pricelist/Computer.h"
 #include "pricelist/ComputerListLine.h"
 #include "pricelist/ComputerRecord.h"
 #include "platform/Services.h"

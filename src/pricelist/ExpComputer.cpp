@@ -1,6 +1,7 @@
 #include "pricelist/ExpComputer.h"
 
 #include "pricelist/ComputerRecord.h"
+#include "pricelist/ExpComputerHelp.h"
 #include "platform/Services.h"
 
 namespace orb {

@@ -1,4 +1,4 @@
-#include "common/HelpTopics.h"
+#include "pricelist/ExpComputerHelp.h"
 
 namespace orb {
 
@@ -21,5 +21,9 @@ const HelpTopic &ExpComputerHelpTopic() {
         }};
     return topic;
 }
+
+namespace {
+const HelpTopicEntry kEntry(201, ExpComputerHelpTopic);
+} // namespace
 
 } // namespace orb

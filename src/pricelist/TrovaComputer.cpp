@@ -1,6 +1,8 @@
 #include "pricelist/TrovaComputer.h"
 
 #include "common/Controls.h"
+#include "common/WriteBack.h"
+#include "pricelist/Computer.h"
 #include "pricelist/ComputerListLine.h"
 #include "pricelist/ComputerRecord.h"
 #include "platform/Services.h"
@@ -17,18 +19,8 @@ ListWindowSpec Spec() {
 }
 
 QVector<SearchWindow::Criterion> Criteria() {
-    return {
-        {QStringLiteral("txtTipologia"), QStringLiteral("Tipologia computer:"), QStringLiteral("Tipologia")},
-        {QStringLiteral("txtCodice"), QStringLiteral("Codice articolo:"), QStringLiteral("Codice")},
-        {QStringLiteral("txtMarca"), QStringLiteral("Marca:"), QStringLiteral("Marca")},
-        {QStringLiteral("txtModello"), QStringLiteral("Modello:"), QStringLiteral("Modello")},
-        {QStringLiteral("txtOS"), QStringLiteral("Sistema operativo:"), QStringLiteral("OS")},
-        {QStringLiteral("txtSoftware"), QStringLiteral("Software preinstallati:"), QStringLiteral("Software")},
-        {QStringLiteral("txtProcessore"), QStringLiteral("Processore:"), QStringLiteral("Processore")},
-        {QStringLiteral("txtRAM"), QStringLiteral("RAM:"), QStringLiteral("RAM")},
-        {QStringLiteral("txtAccessori"), QStringLiteral("Accessori:"), QStringLiteral("Accessori")},
-        {QStringLiteral("txtNote"), QStringLiteral("Note:"), QStringLiteral("Note")},
-    };
+    return ComputerTable().criteria(
+        {"Tipologia", "Codice", "Marca", "Modello", "OS", "Software", "Processore", "RAM", "Accessori", "Note"});
 }
 
 } // namespace
@@ -42,13 +34,10 @@ const RecordLayout &TfrmTrovaComputer::layout() const { return ComputerLayout();
 QString TfrmTrovaComputer::listLine(const RecordView &record) const { return ComputerListLine(record); }
 
 void TfrmTrovaComputer::writeBack(const RecordView &record, int number) {
-    // One exact, case-sensitive test per caller; a tag matching none writes nothing.
-    const QString tag = CallerTag(this);
-    if (tag == QLatin1String("computer"))
-        LoadChosenComputer(record, number);
-    // The warehouse ("magazzino"), customer ("anagrafica") and job-sheet ("lavoro") editors
-    // add their write-backs here, each as its own test of the tag; none of them touches its
-    // editor's lblPosizione.
+    // Each caller registers its own target (pricelist/Computer.cpp for "computer"); a tag
+    // matching none writes nothing. No target touches its editor's lblPosizione but the
+    // price list's own.
+    ApplyWriteBack(objectName(), CallerTag(this), record, number);
 }
 
 } // namespace orb

@@ -5,7 +5,7 @@
 #include "common/Registry.h"
 #include "common/Text.h"
 #include "platform/Artwork.h"
-#include "reports/IncomeChartWindow.h"
+#include "reports/IncomeChartHelp.h"
 #include "shell/Guida.h"
 
 #include <QCloseEvent>

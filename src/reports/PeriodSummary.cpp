@@ -1,7 +1,7 @@
 #include "reports/PeriodSummary.h"
 
 #include "common/Archive.h"
-#include "common/ListWindow.h"
+#include "common/ListLines.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "documents/DocumentListLine.h"

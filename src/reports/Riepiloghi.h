@@ -4,7 +4,7 @@
 // period with four sums, finds in the list and prints it with its sums.
 
 #include "common/Form.h"
-#include "common/HelpTopics.h"
+#include "reports/SummaryHelp.h"
 #include "reports/PeriodSummary.h"
 
 class QComboBox;

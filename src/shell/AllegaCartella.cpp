@@ -3,11 +3,13 @@
 #include "common/Controls.h"
 #include "common/Fields.h"
 #include "common/Registry.h"
+#include "common/SharedDialogs.h"
 #include "common/Text.h"
+#include "common/WriteBack.h"
 #include "platform/Ansi.h"
 #include "platform/Artwork.h"
 #include "platform/Services.h"
-#include "shell/OpenURL.h"
+#include "platform/OpenURL.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,14 +32,6 @@ const QString TooLong = QStringLiteral(
 const QString NotStorable = QStringLiteral(
     "Attenzione: il percorso del file scelto contiene caratteri che non possono essere memorizzati nella scheda. "
     "Rinominare il file o spostarlo in una cartella con un nome più semplice.");
-
-// Tag -> the long-lived window it answers, tested in this order.
-const std::pair<const char *, const char *> Callers[] = {
-    {"computer", "frmComputer"},
-    {"magazzino", "frmMagazzino"},
-    {"anagrafica", "frmAnagrafica"},
-    {"contratti", "frmContratti"},
-};
 
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
@@ -157,20 +151,26 @@ void TfrmAllegaCartella::formShow() {
 void TfrmAllegaCartella::txtFileChange(const Slot &slot) { slot.apri->setEnabled(!Trim(slot.file->text()).isEmpty()); }
 
 void TfrmAllegaCartella::btnApplicaClick() {
-    const QString tag = Trim(lblMemory->text());
-    for (const auto &[callerTag, reference] : Callers) {
-        if (tag != QLatin1String(callerTag))
-            continue;
-        QWidget *caller = registeredWindow(QString::fromLatin1(reference));
-        for (int i = 0; i < 3; ++i) {
-            const QString n = two(i + 1);
-            SetControlText(caller, QStringLiteral("lblFile") + n, Trim(m_slots[i].file->text()));
-            SetControlText(caller, QStringLiteral("lblDesc") + n, Trim(m_slots[i].desc->text()));
-        }
-        closeCommand();
+    // The editors register themselves as targets under their tags (an exact test).
+    const QString reference = WriteBackWindow(objectName(), Trim(lblMemory->text()));
+    if (reference.isEmpty())
         return;
+    QWidget *caller = registeredWindow(reference);
+    for (int i = 0; i < 3; ++i) {
+        const QString n = two(i + 1);
+        SetControlText(caller, QStringLiteral("lblFile") + n, Trim(m_slots[i].file->text()));
+        SetControlText(caller, QStringLiteral("lblDesc") + n, Trim(m_slots[i].desc->text()));
     }
+    closeCommand();
 }
+
+namespace {
+// The attachment command of every card editor reaches this dialog through the shared hook.
+[[maybe_unused]] const bool installed = [] {
+    sharedDialogs().attachments = OpenAttachmentDialog;
+    return true;
+}();
+} // namespace
 
 void OpenAttachmentDialog(QWidget *caller, const QString &tag) {
     TaggedSatellite<TfrmAllegaCartella>(caller, tag, [caller](TfrmAllegaCartella &d) {

@@ -1,4 +1,4 @@
-#include "common/HelpTopics.h"
+#include "shell/AvvioHelp.h"
 
 namespace orb {
 
@@ -257,5 +257,9 @@ const HelpTopic &LauncherHelpTopic() {
         }};
     return topic;
 }
+
+namespace {
+const HelpTopicEntry kEntry(100, LauncherHelpTopic);
+} // namespace
 
 } // namespace orb

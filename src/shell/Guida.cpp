@@ -1,10 +1,11 @@
 #include "shell/Guida.h"
 
+#include "common/SharedDialogs.h"
 #include "platform/Artwork.h"
 #include "platform/QtServices.h"
 #include "platform/Services.h"
 #include "shell/HelpKit.h"
-#include "shell/OpenURL.h"
+#include "platform/OpenURL.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -47,6 +48,14 @@ void TfrmGuida::lnkWebClick() {
     SetLinkColour(lnkWeb, LinkRest);
     TMisc::Open(QLatin1Char('"') + services().programFolder() + QStringLiteral("Guida.pdf") + QLatin1Char('"'));
 }
+
+namespace {
+// The help command of every window reaches this window through the shared hook.
+[[maybe_unused]] const bool installed = [] {
+    sharedDialogs().help = ShowHelpTopic;
+    return true;
+}();
+} // namespace
 
 void ShowHelpTopic(QWidget *owner, const HelpTopic &topic) {
     ModalSatellite<TfrmGuida>(owner, [&](TfrmGuida &w) {

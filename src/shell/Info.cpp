@@ -3,7 +3,7 @@
 #include "common/Contacts.h"
 #include "platform/Artwork.h"
 #include "shell/HelpKit.h"
-#include "shell/OpenURL.h"
+#include "platform/OpenURL.h"
 
 #include <QLabel>
 #include <QPushButton>

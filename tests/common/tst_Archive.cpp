@@ -1,17 +1,12 @@
-#include "TestSupport.h"
+#include "FakeServices.h"
 #include "common/Archive.h"
 #include "pricelist/ComputerRecord.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -262,74 +257,6 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::exception, Record(l, QByteArray(87, '\0')));
     }
 
-    void controlsRoundTrip() {
-        const RecordLayout &l = smallLayout();
-        QWidget w;
-        auto *nome = new QLineEdit(&w);
-        nome->setObjectName("txtNome");
-        auto *memo = new QPlainTextEdit(&w);
-        memo->setObjectName("txtMemo");
-        auto *tipo = new QComboBox(&w);
-        tipo->setObjectName("cboTipo");
-        tipo->setEditable(true);
-        tipo->addItems({"Desktop", "Portatile"});
-        auto *file = new QLabel(&w);
-        file->setObjectName("lblFile01");
-        auto *flag = new QCheckBox(QStringLiteral("Disponibile"), &w);
-        flag->setObjectName("chkFlag");
-        // txtAssente is missing from the window.
-
-        nome->setText("  Anna  ");
-        memo->setPlainText(QString::fromUtf8("riga uno\nriga due è"));
-        tipo->setEditText("Server");
-        file->setText("/tmp/a b.pdf");
-        flag->setChecked(true);
-
-        Record r(l);
-        r.setText("Assente", "old");
-        r.setText("Interno", "keep");
-        orb::FillRecordFromControls(r, &w);
-        QCOMPARE(r.text("Nome"), QString("Anna"));
-        QCOMPARE(r.bytes().at(0), char(4));
-        QCOMPARE(r.text("Memo"), QString::fromUtf8("riga uno\nriga due è"));
-        QCOMPARE(r.text("Tipo"), QString("Server"));
-        QCOMPARE(r.text("File01"), QString("/tmp/a b.pdf"));
-        QCOMPARE(r.bytes().mid(l.offset("Flag"), 3), QByteArray("\x02\x53\xEC"));
-        QCOMPARE(r.text("Assente"), QString());      // missing control: stored empty
-        QCOMPARE(r.text("Interno"), QString("keep")); // no control: left alone
-        QCOMPARE(flag->text(), QString("Disponibile"));
-
-        // Loading: every field trimmed into its control; a check box only for Sì / No.
-        QByteArray bytes = r.bytes();
-        bytes.replace(0, 9, QByteArray("\x08  Bruno "));
-        Record loaded(l, bytes);
-        nome->clear();
-        memo->clear();
-        tipo->setEditText("x");
-        file->clear();
-        flag->setChecked(false);
-        orb::LoadRecordIntoControls(loaded, &w);
-        QCOMPARE(nome->text(), QString("Bruno"));
-        QCOMPARE(memo->toPlainText(), QString::fromUtf8("riga uno\nriga due è"));
-        QCOMPARE(tipo->currentText(), QString("Server"));
-        QCOMPARE(file->text(), QString("/tmp/a b.pdf"));
-        QVERIFY(flag->isChecked());
-        QCOMPARE(flag->text(), QString("Disponibile"));
-
-        loaded.setFlag("Flag", false);
-        orb::LoadRecordIntoControls(loaded, &w);
-        QVERIFY(!flag->isChecked());
-        for (bool before : {false, true}) {
-            flag->setChecked(before);
-            loaded.setText("Flag", "");
-            orb::LoadRecordIntoControls(loaded, &w);
-            QCOMPARE(flag->isChecked(), before);
-            loaded.setText("Flag", "si");
-            orb::LoadRecordIntoControls(loaded, &w);
-            QCOMPARE(flag->isChecked(), before);
-        }
-    }
-
     void missingFileCreatedEmpty() {
         const QString p = path("nuovo.pro");
         QVERIFY(!QFile::exists(p));
@@ -363,47 +290,39 @@ private slots:
         QVERIFY(!QFileInfo::exists(path("manca")));
     }
 
-    void readWriteSeek() {
+    void readAndRewrite() {
         const QString p = path("rw.pro");
         orbtest::writeFile(p, QByteArray("0123456789abcdefghijKLMNOPQRSTxyz")); // 3 records and a partial one
         ArchiveFile f(p, 10);
         QCOMPARE(f.count(), 3);
-        QCOMPARE(f.position(), 0);
-        QCOMPARE(f.read(), QByteArray("0123456789"));
-        QCOMPARE(f.position(), 1);
-        QCOMPARE(f.read(), QByteArray("abcdefghij"));
-        f.seek(2);
-        QCOMPARE(f.read(), QByteArray("KLMNOPQRST"));
-        QCOMPARE(f.position(), 3);
-        // At the end: a read fails, a write overwrites the partial record and appends.
-        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.read());
-        f.seek(3);
-        f.write(QByteArray("4444444444"));
-        QCOMPARE(f.position(), 4);
+        QCOMPARE(f.record(0), QByteArray("0123456789"));
+        QCOMPARE(f.record(2), QByteArray("KLMNOPQRST"));
+        QCOMPARE(f.record(1), QByteArray("abcdefghij"));
+        // At the end: a read fails, a rewrite overwrites the partial record and appends.
+        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.record(3));
+        f.rewrite(3, QByteArray("4444444444"));
         QCOMPARE(f.count(), 4);
         QCOMPARE(QFileInfo(p).size(), 40);
-        f.seek(1);
-        f.write(QByteArray("BBBBBBBBBB"));
+        f.rewrite(1, QByteArray("BBBBBBBBBB"));
         QCOMPARE(f.count(), 4);
         f.close();
         QCOMPARE(orbtest::readFile(p), QByteArray("0123456789BBBBBBBBBBKLMNOPQRST4444444444"));
     }
 
-    void seekOutsideFails_data() {
+    void outsideTheArchiveFails_data() {
         QTest::addColumn<int>("index");
         QTest::newRow("negative") << -1;
         QTest::newRow("past the end") << 3;
         QTest::newRow("far past the end") << 1000000;
     }
-    void seekOutsideFails() {
+    void outsideTheArchiveFails() {
         QFETCH(int, index);
         const QString p = path("seek.pro");
         orbtest::writeFile(p, QByteArray(25, 'a'));
         ArchiveFile f(p, 10);
-        f.seek(1);
-        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.seek(index));
+        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.record(index));
         QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.rewrite(index, QByteArray(10, 'b')));
-        QCOMPARE(f.position(), 1);
+        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.record(2)); // the partial record
         f.close();
         QCOMPARE(QFileInfo(p).size(), 25); // never silently extended
     }
@@ -413,17 +332,15 @@ private slots:
         orbtest::writeFile(p, QByteArray("aaaaabbbbbcc")); // 2 records and 2 bytes
         ArchiveFile f(p, 5);
         QCOMPARE(f.append(QByteArray("CCCCC")), 3);
-        QCOMPARE(f.position(), 3);
         QCOMPARE(f.append(QByteArray("DDDDD")), 4);
         f.rewrite(1, QByteArray("BBBBB"));
-        QCOMPARE(f.position(), 2);
         f.rewrite(4, QByteArray("EEEEE")); // at the count: appended
         QCOMPARE(f.count(), 5);
         QVERIFY_THROWS_EXCEPTION(std::exception, f.append(QByteArray("short")+"!"));
-        QVERIFY_THROWS_EXCEPTION(std::exception, f.write(QByteArray("abc")));
+        QVERIFY_THROWS_EXCEPTION(std::exception, f.rewrite(0, QByteArray("abc")));
         f.close();
         QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.count());
-        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.read());
+        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.record(0));
         QCOMPARE(orbtest::readFile(p), QByteArray("aaaaaBBBBBCCCCCDDDDDEEEEE"));
     }
 
@@ -475,7 +392,6 @@ private slots:
         });
         QVERIFY(intact);
         QCOMPARE(expected, total + 1);
-        QCOMPARE(f.position(), 0);
 
         int seen = 0;
         f.scan([&](int number, const char *) {
@@ -540,16 +456,14 @@ private slots:
         ArchiveFile f(p, size);
         QElapsedTimer clock;
         clock.start();
-        do // the reads count once the writer is at work
-            f.seek(0);
-        while (f.read().at(0) == 'A' && clock.elapsed() < 10000);
+        while (f.record(0).at(0) == 'A' && clock.elapsed() < 10000) // the reads count once the writer is at work
+            ;
         int torn = 0, changes = 0;
         char last = 'A';
         for (int i = 0; i < 20000; ++i) {
             QByteArray card;
             if (i % 2 == 0) {
-                f.seek(0);
-                card = f.read();
+                card = f.record(0);
             } else {
                 f.scan([&](int, const char *data) {
                     card = QByteArray(data, size);
@@ -576,7 +490,7 @@ int main(int argc, char **argv) {
     if (argc == 6 && std::strcmp(argv[1], "--append-worker") == 0)
         return appendWorker(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]),
                             argv[5][0]);
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     TestArchive t;
     return QTest::qExec(&t, argc, argv);
 }

@@ -353,6 +353,34 @@ private slots:
         QCOMPARE(panInfo->text(), QString());
     }
 
+    // A wheel notch over a combo that is not being edited changes nothing: not its text (a
+    // typed one or a list item), not the focus.
+    void wheelPassesUnfocusedCombo_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("overArrow");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("typed text, wheel down over the text") << "Portatile da gioco" << false << -1;
+        QTest::newRow("typed text, wheel up over the arrow") << "Portatile da gioco" << true << 1;
+        QTest::newRow("list item, wheel down") << "Notebook" << false << -1;
+        QTest::newRow("empty, wheel down") << "" << false << -1;
+    }
+    void wheelPassesUnfocusedCombo() {
+        QFETCH(QString, typed);
+        QFETCH(bool, overArrow);
+        QFETCH(int, direction);
+        QWidget w;
+        w.resize(300, 120);
+        FormBuilder b(&w);
+        QComboBox *combo = b.combo("txtTipologia", {10, 10, 200, 26}, {"Desktop", "Notebook", "Server"});
+        QLineEdit *next = b.edit("txtMarca", {10, 60, 200, 26});
+        orbtest::activate(&w);
+        orbtest::typeInto(combo, typed);
+        orbtest::focusTo(next);
+        orbtest::wheelNotch(combo, overArrow ? QPoint(combo->width() - 6, 13) : QPoint(40, 13), direction);
+        QCOMPARE(combo->currentText(), typed);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+
     void centredPanelFollowsItsParent() {
         QWidget w;
         w.resize(400, 300);

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace orb;
@@ -125,6 +127,39 @@ private slots:
 
         w.lstRecords->selectRow(-1);
         QCOMPARE(find("zzz"), 0);   // no selection: the first line is selected
+    }
+
+    void fittedWidth_data() {
+        QTest::addColumn<int>("available");
+        QTest::addColumn<int>("width");
+        QTest::newRow("wider screen") << 1920 << 1280;
+        QTest::newRow("screen as wide as the design") << 1280 << 1260;
+        QTest::newRow("smaller screen") << 1024 << 1004;
+    }
+    void fittedWidth() {
+        QFETCH(int, available);
+        QFETCH(int, width);
+        QCOMPARE(FittedClientWidth(1280, available), width);
+    }
+
+    // On a screen narrower than the design, list and search windows open whole on it with
+    // every button in reach; long lines scroll sideways.
+    void windowsFitTheScreen() {
+        orbtest::ServicesGuard services;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.width() < ListWindow::ClientSize.width());
+        TfrmProvaLista list(nullptr);
+        TfrmProvaRicerca search(nullptr);
+        for (ListWindow *w : {static_cast<ListWindow *>(&list), static_cast<ListWindow *>(&search)}) {
+            orbtest::activate(w);
+            QVERIFY2(screen.contains(w->frameGeometry()), qPrintable(w->objectName()));
+            for (QPushButton *b : w->findChildren<QPushButton *>())
+                QVERIFY2(w->rect().contains(QRect(b->mapTo(w, QPoint(0, 0)), b->size())), qPrintable(b->objectName()));
+            QVERIFY(w->rect().contains(QRect(w->lstRecords->mapTo(w, QPoint(0, 0)), w->lstRecords->size())));
+        }
+        list.lstRecords->setLines({QString(200, 'x')});
+        QApplication::processEvents();
+        QVERIFY(list.lstRecords->horizontalScrollBar()->maximum() > 0);
     }
 
     void emptyListNotices_data() {

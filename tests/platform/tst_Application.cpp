@@ -1,6 +1,13 @@
 #include "TestSupport.h"
 #include "platform/Application.h"
 
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +58,37 @@ private slots:
         QTRY_VERIFY(reached);
         QCOMPARE(g->messages.size(), 1);
         QCOMPARE(g->messages[0].text, QStringLiteral("primo"));
+    }
+
+    // Qt's own windows speak Italian: the edit fields' menu, the file and the print dialogs,
+    // and the file dialog's notice for a name that does not exist.
+    void qtSpeaksItalian() {
+        // A caption as read: no mnemonic, no shortcut.
+        auto shown = [](QString text) { return text.section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')); };
+        auto buttons = [&](QWidget *dialog) {
+            QStringList out;
+            for (QAbstractButton *b : dialog->findChild<QDialogButtonBox *>()->buttons())
+                out << shown(b->text());
+            return out;
+        };
+        QLineEdit edit;
+        std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QStringList menuTexts;
+        for (QAction *a : menu->actions())
+            menuTexts << shown(a->text());
+        QVERIFY2(menuTexts.contains(QStringLiteral("Copia")) && menuTexts.contains(QStringLiteral("Incolla")),
+                 qPrintable(menuTexts.join(QLatin1Char(' '))));
+
+        QFileDialog files;
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        QVERIFY2(buttons(&files).contains(QStringLiteral("Apri")), qPrintable(buttons(&files).join(QLatin1Char(' '))));
+        const QString notFound = QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was given.");
+        QVERIFY2(notFound.contains(QStringLiteral("non trovato")), qPrintable(notFound));
+
+        QPrinter printer;
+        QPrintDialog print(&printer);
+        QVERIFY2(buttons(&print).contains(QStringLiteral("Stampa")) && buttons(&print).contains(QStringLiteral("Annulla")),
+                 qPrintable(buttons(&print).join(QLatin1Char(' '))));
     }
 };
 

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace orb;
 
 namespace {
@@ -49,6 +51,27 @@ int whitePixels(const QImage &img) {
     return n;
 }
 
+// Pixels that differ between two images of one size.
+int differingPixels(const QImage &a, const QImage &b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                ++n;
+    return n;
+}
+
+// Kinds drawn like another kind on purpose: the first of each pair keeps the drawing.
+const QList<QPair<IconKind, IconKind>> SameGlyph = {
+    {IconKind::Attach, IconKind::Attachment}, {IconKind::Web, IconKind::Globe},
+    {IconKind::Help, IconKind::Question}, {IconKind::SmallDelete, IconKind::SmallExit}};
+const QList<QPair<IconKind, IconKind>> SamePicture = {{IconKind::Help, IconKind::Question},
+                                                      {IconKind::Web, IconKind::Globe}};
+
+bool drawnAsAnother(IconKind k, const QList<QPair<IconKind, IconKind>> &same) {
+    return std::any_of(same.begin(), same.end(), [k](const auto &pair) { return pair.second == k; });
+}
+
 struct Named {
     QString name;
     ArtFn art;
@@ -77,6 +100,53 @@ QList<Named> everyArt() {
     return out;
 }
 
+// The drawings at the sizes the windows show them (command column, launcher, dialogs, card
+// sections, navigation bar), every state of the pictures that light up.
+QList<Named> windowDrawings() {
+    QList<Named> out;
+    const QString caption = QStringLiteral("Salva");
+    for (IconKind k : AllIcons) {
+        if (!drawnAsAnother(k, SameGlyph))
+            out.append({QStringLiteral("command %1").arg(int(k)), CommandButtonArt(k, caption), {148, 32}});
+        if (!drawnAsAnother(k, SamePicture)) {
+            out.append({QStringLiteral("launcher icon %1").arg(int(k)), IconArt(k), {30, 30}});
+            out.append({QStringLiteral("section icon %1").arg(int(k)), IconArt(k), {48, 48}});
+        }
+    }
+    for (ArtState s : {ArtState::Hover, ArtState::Pressed})
+        out.append({QStringLiteral("command state %1").arg(int(s)), CommandButtonArt(IconKind::Save, caption, s), {148, 32}});
+    for (ArtState s : {ArtState::Normal, ArtState::Hover, ArtState::Pressed}) {
+        for (NavArrow a : {NavArrow::First, NavArrow::Previous, NavArrow::Next, NavArrow::Last})
+            out.append({QStringLiteral("arrow %1 state %2").arg(int(a)).arg(int(s)), NavArrowArt(a, s), {26, 26}});
+        for (int i = 0; i < AllTiles.size(); ++i) {
+            out.append({QStringLiteral("tile %1 state %2").arg(i).arg(int(s)), TileArt(AllTiles[i], s), {185, 157}});
+            out.append({QStringLiteral("caption %1 state %2").arg(i).arg(int(s)), CaptionBarArt(TileNames[i], s), {180, 36}});
+        }
+    }
+    const QList<QPair<IconKind, QString>> checks = {{IconKind::TaxCode, QStringLiteral("Controllo codice fiscale")},
+                                                     {IconKind::VatNumber, QStringLiteral("Controllo partita IVA")},
+                                                     {IconKind::Iban, QStringLiteral("Controllo IBAN")},
+                                                     {IconKind::PaymentCard, QStringLiteral("Controllo carta di credito")}};
+    for (const auto &[icon, text] : checks)
+        out.append({QStringLiteral("check title ") + text, DialogTitleArt(icon, text), {421, 73}});
+    out.append({QStringLiteral("key"), IconArt(IconKind::Key), {54, 114}});
+    out.append({QStringLiteral("technician"), IconArt(IconKind::Technician), {103, 87}});
+    out.append({QStringLiteral("envelope"), IconArt(IconKind::Envelope), {23, 16}});
+    out.append({QStringLiteral("padlock"), IconArt(IconKind::Padlock), {33, 30}});
+    out.append({QStringLiteral("attachment"), IconArt(IconKind::Attachment), {46, 47}});
+    out.append({QStringLiteral("globe"), IconArt(IconKind::Globe), {39, 36}});
+    out.append({QStringLiteral("pdf"), IconArt(IconKind::Pdf), {27, 27}});
+    out.append({QStringLiteral("small delete"), IconArt(IconKind::SmallDelete), {22, 22}});
+    out.append({QStringLiteral("program logo"), ProgramLogoArt(), {60, 63}});
+    out.append({QStringLiteral("launcher title"), TitleArt(QStringLiteral("Orbisan")), {744, 57}});
+    out.append({QStringLiteral("launcher bar"), BarArt(QStringLiteral("Software per gestire interventi")), {961, 22}});
+    out.append({QStringLiteral("web bar"), BarArt(QStringLiteral("Visita il sito web di Orbisan")), {961, 22}});
+    out.append({QStringLiteral("help title"), DialogTitleArt(IconKind::Help, QStringLiteral("Guida all'utilizzo del software")), {587, 69}});
+    out.append({QStringLiteral("poster"), PosterArt(QStringLiteral("Orbisan"), {QStringLiteral("Copyright")}), {625, 380}});
+    out.append({QStringLiteral("company logo"), CompanyLogoArt(), {297, 184}});
+    return out;
+}
+
 } // namespace
 
 class TestArtwork : public QObject {
@@ -93,6 +163,29 @@ private slots:
                 QVERIFY2(inkPixels(img) > size.width() * size.height() / 50, qPrintable(n.name));
             }
         }
+    }
+
+    // At the sizes the windows use, every drawing shows something (it differs from an empty
+    // picture) and differs from every other drawing of that size (a command's icon alone is
+    // a few per cent of its button).
+    void drawingsShowAndDiffer() {
+        const QList<Named> drawings = windowDrawings();
+        QList<QImage> images;
+        for (const Named &n : drawings) {
+            images.append(ArtImage(n.art, n.size));
+            QImage empty(n.size, QImage::Format_ARGB32_Premultiplied);
+            empty.fill(Qt::transparent);
+            const int area = n.size.width() * n.size.height();
+            QVERIFY2(differingPixels(images.last(), empty) > area / 20, qPrintable(n.name));
+        }
+        for (int i = 0; i < drawings.size(); ++i)
+            for (int j = i + 1; j < drawings.size(); ++j) {
+                if (drawings[i].size != drawings[j].size)
+                    continue;
+                const int area = drawings[i].size.width() * drawings[i].size.height();
+                QVERIFY2(differingPixels(images[i], images[j]) > area / 200,
+                         qPrintable(drawings[i].name + QStringLiteral(" / ") + drawings[j].name));
+            }
     }
 
     // The launcher's captions show their text: longer captions whiten more pixels than a
@@ -120,93 +213,6 @@ private slots:
                 if (qAlpha(img.pixel(x, y)) > 0)
                     QVERIFY2(target.adjusted(-1, -1, 1, 1).contains(x, y) || QRect(200, 150, 200, 150).contains(x, y),
                              qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
-    }
-
-    // A sheet of everything, for looking at (not checked).
-    void sheet() {
-        const int w = 1300;
-        QImage img(w, 1500, QImage::Format_ARGB32_Premultiplied);
-        img.fill(QColor(0xF3, 0xF1, 0xF1));
-        QPainter p(&img);
-        int x = 10, y = 10;
-        // buttons
-        const QStringList captions = {"Nuovo", "Duplica", "Allega file", "Salva", "Trova", "Stampa",
-                                      "Esporta archivio", "Disponibili ora", "Da ordinare", "Cerca sul Web",
-                                      "Guida", "Esci", "Cancella", "Calcola", "Importa", "Logo", "Numerazione",
-                                      "Oggi", "Aumenta", "Diminuisci", "Cliente", "Computer"};
-        for (int i = 0; i < captions.size(); ++i) {
-            CommandButtonArt(AllIcons[i], captions[i])(p, QRectF(x, y, 148, 32));
-            x += 156;
-            if (x + 148 > w) {
-                x = 10;
-                y += 40;
-            }
-        }
-        y += 44;
-        x = 10;
-        for (IconKind k : AllIcons) {
-            IconArt(k)(p, QRectF(x, y, 30, 30));
-            x += 38;
-        }
-        y += 40;
-        x = 10;
-        for (IconKind k : AllIcons) {
-            IconArt(k)(p, QRectF(x, y, 60, 60));
-            x += 64;
-            if (x + 60 > w) {
-                x = 10;
-                y += 66;
-            }
-        }
-        y += 70;
-        x = 10;
-        for (NavArrow a : {NavArrow::First, NavArrow::Previous, NavArrow::Next, NavArrow::Last}) {
-            NavArrowArt(a)(p, QRectF(x, y, 25, 25));
-            x += 32;
-        }
-        IconArt(IconKind::Key)(p, QRectF(x + 10, y, 54, 114));
-        IconArt(IconKind::Technician)(p, QRectF(x + 80, y, 103, 87));
-        IconArt(IconKind::Envelope)(p, QRectF(x + 200, y, 23, 16));
-        IconArt(IconKind::Padlock)(p, QRectF(x + 240, y, 33, 30));
-        IconArt(IconKind::Attachment)(p, QRectF(x + 290, y, 46, 47));
-        IconArt(IconKind::Globe)(p, QRectF(x + 350, y, 39, 36));
-        IconArt(IconKind::SmallExit)(p, QRectF(x + 400, y, 17, 18));
-        IconArt(IconKind::SmallDelete)(p, QRectF(x + 430, y, 22, 22));
-        IconArt(IconKind::Copyright)(p, QRectF(x + 460, y, 23, 22));
-        ProgramLogoArt()(p, QRectF(x + 500, y, 60, 63));
-        CompanyLogoArt()(p, QRectF(x + 580, y, 297, 184));
-        PosterArt(QStringLiteral("Orbisan"), {QStringLiteral("Software per l'assistenza tecnica"),
-                                               QStringLiteral("Copyright © Orbisan")})(p, QRectF(x + 890, y, 312, 190));
-        y += 200;
-        x = 10;
-        TitleArt(QStringLiteral("Orbisan"), QStringLiteral("Gestione assistenza tecnica e vendita computer"))(p, QRectF(x, y, 744, 57));
-        TitleArt(QStringLiteral("Orbisan - Accesso"))(p, QRectF(x + 760, y, 261, 28));
-        y += 66;
-        BarArt(QStringLiteral("Software per gestire interventi di riparazione e assistenza tecnica su computer, "
-                              "periferiche e programmi."))(p, QRectF(x, y, 961, 22));
-        y += 30;
-        BarArt(QStringLiteral("www.orbisan.it"), QColor(0xE0, 0x7F, 0x16))(p, QRectF(x, y, 961, 22));
-        y += 32;
-        for (int i = 0; i < AllTiles.size(); ++i) {
-            const int tx = 10 + (i % 5) * 195, ty = y + (i / 5) * 205;
-            TileArt(AllTiles[i])(p, QRectF(tx, ty, 185, 157));
-            CaptionBarArt(TileNames[i])(p, QRectF(tx + 3, ty + 162, 180, 36));
-        }
-        y += 412;
-        DialogTitleArt(IconKind::TaxCode, QStringLiteral("Controllo codice fiscale"))(p, QRectF(10, y, 421, 73));
-        DialogTitleArt(IconKind::Iban, QStringLiteral("Controllo IBAN"))(p, QRectF(440, y, 421, 73));
-        DialogTitleArt(IconKind::PaymentCard, QStringLiteral("Controllo carta di credito"))(p, QRectF(870, y, 421, 73));
-        y += 80;
-        DialogTitleArt(IconKind::VatNumber, QStringLiteral("Controllo partita IVA"))(p, QRectF(10, y, 421, 73));
-        DialogTitleArt(IconKind::Question, QStringLiteral("Guida all'utilizzo del software"))(p, QRectF(440, y, 587, 69));
-        y += 80;
-        DialogTitleArt(IconKind::Info, QStringLiteral("Informazioni su Orbisan"))(p, QRectF(10, y, 392, 54));
-        CommandButtonArt(IconKind::Save, QStringLiteral("Salva"), ArtState::Hover)(p, QRectF(420, y, 148, 32));
-        CommandButtonArt(IconKind::Save, QStringLiteral("Salva"), ArtState::Pressed)(p, QRectF(580, y, 148, 32));
-        TileArt(TileKind::Clienti, ArtState::Hover)(p, QRectF(750, y - 20, 92, 78));
-        p.end();
-        const QString path = QStringLiteral(ORB_BINARY_DIR "/artwork-sheet.png");
-        QVERIFY(img.save(path));
     }
 };
 

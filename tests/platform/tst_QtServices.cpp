@@ -1,11 +1,14 @@
 #include "TestSupport.h"
+#include "common/Printing.h"
 #include "platform/QtServices.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include "platform/Canvas.h"
@@ -250,6 +253,58 @@ private slots:
         QVERIFY(!job(PageOrientation::PrinterDefault));
         QVERIFY(job(PageOrientation::Landscape));
         QVERIFY(!job(PageOrientation::PrinterDefault));
+    }
+
+    // Through the copies prompt and the print dialog as the printouts go: a list printed
+    // landscape leaves the next card printout on the printer's own orientation.
+    void dialogCarriesNoOrientation() {
+        QtServices qs;
+        Services *previous = installServices(&qs);
+        const auto restore = qScopeGuard([previous] { installServices(previous); });
+        QTemporaryDir dir;
+        QPrinter &printer = qs.printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(dir.filePath(QStringLiteral("stampa.pdf")));
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (qobject_cast<QInputDialog *>(modal) || qobject_cast<QPrintDialog *>(modal))
+                static_cast<QDialog *>(modal)->accept();
+        });
+        answer.start(10);
+        auto printout = [&](PageOrientation o) {
+            const std::optional<int> copies = CopiesPrompt(nullptr);
+            if (copies != 1)
+                return -1;
+            auto canvas = services().beginPrintJob(o);
+            const bool wide = canvas->pageWidth() > canvas->pageHeight();
+            canvas->endDocument();
+            return int(wide);
+        };
+        QCOMPARE(printout(PageOrientation::PrinterDefault), 0);
+        QCOMPARE(printout(PageOrientation::Landscape), 1);
+        QCOMPARE(printout(PageOrientation::PrinterDefault), 0);
+        QCOMPARE(printout(PageOrientation::PrinterDefault), 0);
+    }
+
+    // The copies prompt is wide enough for its caption: in a bold title font, beside the
+    // title bar's icon and buttons.
+    void promptFitsItsCaption() {
+        QtServices qs;
+        Services &s = qs;
+        const QString caption = QStringLiteral("Numero copie da stampare");
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            if (auto *dlg = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+                width = dlg->width();
+                dlg->reject();
+            }
+        });
+        QVERIFY(!s.inputQuery(caption, QStringLiteral("Copie:"), QStringLiteral("1"), nullptr));
+        QFont title = QApplication::font();
+        title.setBold(true);
+        QVERIFY2(width >= QFontMetrics(title).horizontalAdvance(caption) + 100, qPrintable(QString::number(width)));
     }
 
     void programFolderEndsWithSeparator() {

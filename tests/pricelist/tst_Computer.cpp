@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "common/Controls.h"
 #include "common/Fields.h"
-#include "common/HelpTopics.h"
+#include "pricelist/ComputerHelp.h"
 #include "common/Messages.h"
 #include "common/Registry.h"
 #include "common/WebSearch.h"
@@ -323,6 +323,26 @@ private slots:
         QVERIFY(hasFocus(e.c("txtMarca")));
     }
 
+    // The wheel turned over the computer type once its text is typed and the field left:
+    // the card saved holds the text typed, not a list item.
+    void wheelOverTheTypeKeepsTheTypedText() {
+        Env e;
+        SetControlText(&e.w, "txtCodice", "C1");
+        SetControlText(&e.w, "txtMarca", "Acer");
+        SetControlText(&e.w, "txtModello", "Aspire");
+        auto *type = e.c<QComboBox>("txtTipologia");
+        QVERIFY(type->count() > 1);
+        orbtest::typeInto(type, "Portatile gaming");
+        orbtest::pressKey(e.focus(), Qt::Key_Return);
+        QVERIFY(!hasFocus(type));
+        orbtest::wheelNotch(type, QPoint(40, type->height() / 2), -1);
+        orbtest::wheelNotch(type, QPoint(40, type->height() / 2), 1);
+        QCOMPARE(type->currentText(), QString("Portatile gaming"));
+        e.click("cmdSalva");
+        QCOMPARE(e.count(), 1);
+        QCOMPARE(Record(ComputerLayout(), e.stored(1)).text("Tipologia"), QString("Portatile gaming"));
+    }
+
     void priceSavedAsTypedWhileEditing() {
         Env e;
         SetControlText(&e.w, "txtCodice", "C1");
@@ -594,7 +614,8 @@ private slots:
         QCOMPARE(moveTo("cmdWeb"),
                  QString("Cerca sul Web, tramite Google, informazioni relative alla marca e modello del computer "
                          "corrente."));
-        QCOMPARE(moveTo("txtMarca"), panInfo->text());
+        const QString beforeField = panInfo->text();
+        QCOMPARE(moveTo("txtMarca"), beforeField); // fields leave it alone too
         QCOMPARE(moveTo("shpScheda"), QString());
         QCOMPARE(moveTo("cmdIndisponibili"), QString("Visualizza il riepilogo dei computer disponibili su ordinazione."));
         QCOMPARE(moveTo("lblPosizione"), QString());

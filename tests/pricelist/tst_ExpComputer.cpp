@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -163,6 +166,22 @@ private slots:
         QCOMPARE(services->questions.size(), 2);
     }
 
+    // On a screen narrower than the design the window opens whole on it, its commands in
+    // reach; the grid scrolls sideways.
+    void fitsTheScreen() {
+        orbtest::ServicesGuard services;
+        WriteTwoComputers();
+        TfrmExpComputer w(nullptr);
+        orbtest::activate(&w);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.width() < ExportWindow::ClientSize.width());
+        QVERIFY(screen.contains(w.frameGeometry()));
+        for (QWidget *c : {static_cast<QWidget *>(w.cmdEsporta), static_cast<QWidget *>(w.cmdGuida),
+                           static_cast<QWidget *>(w.cmdEsci), static_cast<QWidget *>(w.grdRecords)})
+            QVERIFY2(w.rect().contains(c->geometry()), qPrintable(c->objectName()));
+        QVERIFY(w.grdRecords->horizontalScrollBar()->maximum() > 0);
+    }
+
     void hoverHints() {
         orbtest::ServicesGuard services;
         TfrmExpComputer w(nullptr);
@@ -198,6 +217,7 @@ private slots:
     void openedByASpreadsheetProgram() {
         const QString soffice = QStandardPaths::findExecutable("soffice");
         // A word processor alone installs soffice too; the spreadsheet needs its own module.
+        // The office suite may be there without its spreadsheet (writer alone, for instance).
         if (soffice.isEmpty() || !QFileInfo::exists(QFileInfo(soffice).canonicalPath() + "/libsclo.so"))
             QSKIP("no spreadsheet program installed");
         orbtest::ServicesGuard services;

@@ -2,7 +2,7 @@
 #include "common/Form.h"
 #include "common/HelpTopics.h"
 #include "common/Registry.h"
-#include "reports/IncomeChartWindow.h"
+#include "reports/IncomeChartHelp.h"
 #include "reports/MenuStats.h"
 #include "shell/Guida.h"
 

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "common/WriteBack.h"
 #include "common/Controls.h"
 #include "common/Form.h"
 #include "platform/QtServices.h"
@@ -39,9 +40,13 @@ public:
     }
 };
 
-// The four callers, registered under their reference names.
+// The four callers, registered under their reference names; the editors still to come
+// register their tags as the price list does.
 struct Callers {
     std::map<QString, std::unique_ptr<Editor>> byRef;
+    WriteBackEntry magazzino{"frmAllegaCartella", "magazzino", "frmMagazzino"};
+    WriteBackEntry anagrafica{"frmAllegaCartella", "anagrafica", "frmAnagrafica"};
+    WriteBackEntry contratti{"frmAllegaCartella", "contratti", "frmContratti"};
     Callers() {
         for (const char *r : {"frmComputer", "frmMagazzino", "frmAnagrafica", "frmContratti"}) {
             byRef[r] = std::make_unique<Editor>(r);

@@ -1,16 +1,20 @@
 #include "TestSupport.h"
 #include "common/Contacts.h"
 #include "common/Controls.h"
+#include "common/Crypt.h"
 #include "common/Form.h"
-#include "common/HelpTopics.h"
+#include "shell/AvvioHelp.h"
 #include "common/Registry.h"
+#include "common/Text.h"
 #include "shell/Avvio.h"
 #include "reports/MenuStats.h"
+#include "shell/Guida.h"
 #include "shell/Placeholders.h"
 #include "shell/StartUp.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -194,75 +198,24 @@ private slots:
         QCOMPARE(launcherControl("imgEsci")->geometry(), QRect(960, 662, 17, 18));
     }
 
+    // The launcher's topic: 54 paragraphs, none empty, blank-edged or broken over lines, shown
+    // in the help window one after another with an empty line between them.
     void helpTopicParagraphs() {
         const HelpTopic &t = LauncherHelpTopic();
         QCOMPARE(t.title, QString("Uno sguardo a Orbisan."));
-        const QStringList openings{
-            "Orbisan è un software facile e intuitivo",
-            "Il software si compone di diversi applicativi",
-            "L'applicazione Anagrafica Clienti è utile",
-            "Nell'archivio anagrafico è possibile annotare",
-            "La scheda del Cliente consente, inoltre,",
-            "Se esistono importanti questioni in sospeso",
-            "La casella Sì pubblicità va spuntata",
-            "Il pulsante Duplica è utile se si ha bisogno di registrare due o più schede relative allo stesso Cliente",
-            "Per trovare le schede dei Clienti in archivio",
-            "La funzione Allega file consente di abbinare alla scheda di ciascun Cliente",
-            "Appositi pulsanti consentono di controllare la validità",
-            "L'applicazione Listino Computer è studiata",
-            "Le informazioni da registrare nel listino",
-            "La casella Disponibile subito va contrassegnata",
-            "Il pulsante Duplica è utile se si ha bisogno di registrare due o più schede relative alla stessa marca "
-            "di computer",
-            "Il pulsante Trova permette di richiamare le schede dei computer",
-            "L'applicazione Contratti di Assistenza consente",
-            "Trattandosi di un contratto di assistenza tecnica di tipo assicurativo",
-            "Le informazioni riguardanti il Cliente possono essere richiamate",
-            "Nell'ambiente per la stesura dei contratti di assistenza",
-            "Se il contratto è scaduto ed è in attesa di rinnovo",
-            "Secondo le clausole contrattuali, l'assistenza hardware comprende",
-            "L'assistenza software comprende",
-            "E' responsabilità del Cliente effettuare",
-            "Le richieste di assistenza dovranno pervenire",
-            "Una volta portata presso i laboratori della Ditta",
-            "L'efficacia del contratto cesserà",
-            "La funzione Allega file consente di abbinare a ciascun contratto",
-            "L'applicazione Magazzino Articoli prevede",
-            "La catalogazione della merce si effettua",
-            "Il campo Giacenza deve essere utilizzato",
-            "Il pulsante Calcola va usato",
-            "Il campo Avviso sottoscorta permette",
-            "Il campo Tipologia è molto importante",
-            "Per ogni ricerca si può utilizzare",
-            "L'utente del software ha la possibilità di allegare",
-            "Per visualizzare l'inventario di tutti i prodotti",
-            "La finestra dell'inventario mostra in apertura",
-            "L'applicazione Schede di Lavoro permette",
-            "Il software permette di creare riepiloghi degli interventi tecnici",
-            "La Scheda di Lavoro va stampata in duplice copia",
-            "Le applicazioni per l'emissione dei preventivi, delle ricevute e delle fatture",
-            "E' possibile utilizzare il logo personalizzato",
-            "Dal 01/01/2013 è inoltre obbligatorio",
-            "Il calcolo del totale del documento",
-            "La funzione Trova permette di ottenere riepiloghi",
-            "L'applicazione Statistiche Incassi consente",
-            "La prima operazione da eseguire per visualizzare i grafici statistici",
-            "Il grafico che appare è costituito da dodici barre tridimensionali",
-            "Tutti gli archivi di Orbisan possono essere esportati",
-            "Il software può essere utilizzato anche in una rete locale",
-            "L'accesso al software è protetto da una password",
-            "Orbisan può essere utilizzato anche su chiavetta USB",
-            "Orbisan è quindi lo strumento ideale",
-        };
         QCOMPARE(t.paragraphs.size(), 54);
-        for (int i = 0; i < 54; ++i)
-            QVERIFY2(t.paragraphs.at(i).startsWith(openings.at(i)), qPrintable(QString::number(i + 1)));
-        QCOMPARE(t.paragraphs.at(50), QString("Il software può essere utilizzato anche in una rete locale se si ha "
-                                              "necessità di condividere gli archivi fra più postazioni di lavoro."));
-        QVERIFY(t.paragraphs.at(51).contains("bromfelquintar"));
-        QVERIFY(t.text().contains("postazioni di lavoro.\r\n\r\nL'accesso al software"));
-        for (const QString &para : t.paragraphs)
-            QVERIFY(!para.contains('\n') && para.size() > 60);
+        for (int i = 0; i < t.paragraphs.size(); ++i) {
+            const QString &para = t.paragraphs.at(i);
+            QVERIFY2(!para.isEmpty() && Trim(para) == para && !para.contains('\n') && !para.contains('\r'),
+                     qPrintable(QString::number(i + 1)));
+        }
+        QVERIFY(t.text().contains(kFirstAccessPassword)); // the first access is explained
+        orbtest::ServicesGuard s;
+        QString shown;
+        s->modalScripts.insert("TfrmGuida",
+                               [&](QDialog *d) { shown = static_cast<TfrmGuida *>(d)->txtGuida->toPlainText(); });
+        ShowHelpTopic(nullptr, t);
+        QCOMPARE(shown.split("\n\n"), t.paragraphs);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "common/Registry.h"
+#include "app/WindowTable.h"
 #include "shell/StartUp.h"
 
 #include <QApplication>

@@ -1,159 +1,57 @@
 #include "TestSupport.h"
 
-// GCC 12 misreads moves out of std::optional<QString> as uninitialised reads.
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
-#include "platform/Fonts.h"
+#include "app/WindowTable.h"
+#include "shell/StartUp.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QTest>
 #include <QWidget>
 
-#include "shell/StartUp.h"
-
-#include <csignal>
-#include <sys/resource.h>
+// Qt's test library turns no wheel; its mouse functions go through QtGui's window-system
+// entry, and so does the wheel here (declared as QtGui declares it).
+class QWindowSystemInterface {
+public:
+    static bool handleWheelEvent(QWindow *window, const QPointF &local, const QPointF &global, QPoint pixelDelta,
+                                 QPoint angleDelta, Qt::KeyboardModifiers mods, Qt::ScrollPhase phase,
+                                 Qt::MouseEventSource source);
+};
 
 namespace orbtest {
 namespace {
 
-// Forwards to a canvas that the fake keeps after the caller has ended the job.
-class SharedCanvas : public orb::Canvas {
-public:
-    explicit SharedCanvas(std::shared_ptr<orb::Canvas> c, std::shared_ptr<QPrinter> p = {})
-        : m_printer(std::move(p)), m_c(std::move(c)) {}
-    int pageWidth() const override { return m_c->pageWidth(); }
-    int pageHeight() const override { return m_c->pageHeight(); }
-    int dpi() const override { return m_c->dpi(); }
-    void setFont(const orb::FontSpec &f) override { m_c->setFont(f); }
-    orb::FontSpec font() const override { return m_c->font(); }
-    void setFillColor(const QColor &c) override { m_c->setFillColor(c); }
-    double textHeight(const QString &t) override { return m_c->textHeight(t); }
-    double textWidth(const QString &t) override { return m_c->textWidth(t); }
-    void drawText(const QRectF &r, const QString &t, orb::TextAlign a, bool w) override { m_c->drawText(r, t, a, w); }
-    void drawRect(const QRectF &r, bool f) override { m_c->drawRect(r, f); }
-    void drawLine(const QPointF &a, const QPointF &b) override { m_c->drawLine(a, b); }
-    void drawImage(const QRectF &t, const QImage &i, const QRectF &s) override { m_c->drawImage(t, i, s); }
-    void newPage() override { m_c->newPage(); }
-    void endDocument() override { m_c->endDocument(); }
-private:
-    std::shared_ptr<QPrinter> m_printer; // outlives the painter on it
-    std::shared_ptr<orb::Canvas> m_c;
-};
-
-template <class T>
-T takeNext(std::queue<T> &q, T fallback) {
-    if (q.empty())
-        return fallback;
-    T a = std::move(q.front());
-    q.pop();
-    return a;
-}
-
-} // namespace
-
-FakeServices::FakeServices() : m_tmp(std::make_unique<QTemporaryDir>()) {
-    orb::InstallFontSubstitutions();
-    m_folder = m_tmp->path() + QLatin1Char('/');
-}
-
-FakeServices::~FakeServices() = default;
-
-void FakeServices::setProgramFolder(const QString &folder) {
-    m_folder = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
-
-void FakeServices::clearRecords() {
-    messages.clear();
-    questions.clear();
-    queries.clear();
-    fileTitles.clear();
-    fileFilters.clear();
-    printDialogProposals.clear();
-    jobOrientations.clear();
-    jobs.clear();
-    pdfFiles.clear();
-    modalShown.clear();
-    shellOpens.clear();
-}
-
-void FakeServices::message(MsgKind kind, const QString &text, QWidget *) { messages.append({kind, text}); }
-
-bool FakeServices::question(const QString &text, QWidget *) {
-    questions.append(text);
-    if (answers.empty())
-        return true;
-    const bool a = answers.front();
-    answers.pop();
-    return a;
-}
-
-std::optional<QString> FakeServices::inputQuery(const QString &caption, const QString &prompt,
-                                                const QString &value, QWidget *) {
-    queries.append({caption, prompt, value});
-    return takeNext(inputs, std::optional<QString>(value));
-}
-
-std::optional<QString> FakeServices::openFile(const QString &title, const QString &filter, QWidget *) {
-    fileTitles.append(title);
-    fileFilters.append(filter);
-    return takeNext(files, std::optional<QString>());
-}
-
-bool FakeServices::printDialog(int &copies, QWidget *) {
-    printDialogProposals.append(copies);
-    if (printChoices.empty())
-        return true;
-    auto a = printChoices.front();
-    printChoices.pop();
-    if (!a)
-        return false;
-    copies = *a;
-    return true;
-}
-
-std::unique_ptr<orb::Canvas> FakeServices::beginPrintJob(orb::PageOrientation orientation) {
-    jobOrientations.append(orientation);
-    if (!pdfFolder.isEmpty()) {
-        auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-        printer->setResolution(1200);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setPageOrientation(orientation == orb::PageOrientation::Landscape ? QPageLayout::Landscape
-                                                                                   : QPageLayout::Portrait);
-        const QString path = QDir(pdfFolder).filePath(QStringLiteral("job-%1.pdf").arg(pdfFiles.size() + 1));
-        printer->setOutputFileName(path);
-        pdfFiles.append(path);
-        auto canvas = std::make_shared<orb::PainterCanvas>(printer.get());
-        return std::make_unique<SharedCanvas>(canvas, printer);
-    }
-    std::shared_ptr<orb::RecordingCanvas> rec =
-        orientation == orb::PageOrientation::Landscape ? std::make_shared<orb::RecordingCanvas>(14031, 9921, 1200)
-                                                       : std::make_shared<orb::RecordingCanvas>(9921, 14031, 1200);
-    jobs.append(rec);
-    return std::make_unique<SharedCanvas>(rec);
-}
-
-void FakeServices::showModal(QDialog *dialog) {
+void showModal(FakeServices &fake, QDialog *dialog) {
     const QString cls = QString::fromLatin1(dialog->metaObject()->className()).section(QStringLiteral("::"), -1);
-    modalShown.append(cls);
+    fake.modalShown.append(cls);
     dialog->show();
     QApplication::setActiveWindow(dialog);
     QApplication::processEvents();
-    if (auto it = modalScripts.find(cls); it != modalScripts.end())
+    if (auto it = fake.modalScripts.find(cls); it != fake.modalScripts.end())
         it.value()(dialog);
     if (dialog->isVisible())
         dialog->hide();
     QApplication::processEvents();
 }
 
-void FakeServices::shellOpen(const QString &target) { shellOpens.append(target); }
+std::pair<std::shared_ptr<void>, std::shared_ptr<orb::Canvas>> pdfJob(const QString &path,
+                                                                   orb::PageOrientation orientation) {
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setResolution(1200);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setPageOrientation(orientation == orb::PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                               : QPageLayout::Portrait);
+    printer->setOutputFileName(path);
+    return {printer, std::make_shared<orb::PainterCanvas>(printer.get())};
+}
 
-ServicesGuard::ServicesGuard() : m_previous(orb::installServices(&m_fake)) {}
-ServicesGuard::~ServicesGuard() { orb::installServices(m_previous); }
+// This half is linked whole into every widget test, so the hooks are always there.
+[[maybe_unused]] const bool installed = [] {
+    widgetHooks().showModal = showModal;
+    widgetHooks().pdfJob = pdfJob;
+    return true;
+}();
+
+} // namespace
 
 void activate(QWidget *window) {
     window->show();
@@ -164,6 +62,14 @@ void activate(QWidget *window) {
 
 void focusTo(QWidget *w) {
     w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
+void wheelNotch(QWidget *target, QPoint at, int direction) {
+    QWidget *window = target->window();
+    QWindowSystemInterface::handleWheelEvent(window->windowHandle(), target->mapTo(window, at),
+                                             target->mapToGlobal(at), QPoint(), QPoint(0, 120 * direction),
+                                             Qt::NoModifier, Qt::NoScrollPhase, Qt::MouseEventNotSynthesized);
     QApplication::processEvents();
 }
 
@@ -200,55 +106,6 @@ QStringList visibleWindows() {
         if (w->isVisible())
             names << w->objectName();
     return names;
-}
-
-FileSizeLimit::FileSizeLimit(long long bytes) {
-    m_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    m_old = static_cast<long long>(limit.rlim_cur);
-    limit.rlim_cur = static_cast<rlim_t>(bytes);
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-        qFatal("cannot set the file-size limit");
-}
-
-FileSizeLimit::~FileSizeLimit() {
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = static_cast<rlim_t>(m_old);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, m_handler);
-}
-
-QByteArray readFile(const QString &path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    f.write(bytes);
-}
-
-QString fixture(const QString &name) { return QStringLiteral(ORB_FIXTURES "/") + name; }
-
-QString pdfText(const QString &pdfPath) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return {};
-    QString text = QString::fromUtf8(p.readAllStandardOutput());
-    // The fonts set "fi", "ffi" and the like as ligatures; compare the letters.
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text)
-        out += c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06 ? QString(c).normalized(QString::NormalizationForm_KC)
-                                                               : QString(c);
-    return out;
 }
 
 } // namespace orbtest

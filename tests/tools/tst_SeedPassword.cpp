@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "FakeServices.h"
 #include "common/Crypt.h"
 
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "shell/OpenURL.h"
+#include "platform/OpenURL.h"
 
 #include "platform/Services.h"
 

@@ -1,0 +1,164 @@
+#pragma once
+// The archive editor every card window derives from. It builds, from the record's field
+// table (FieldTable.h) and a table of commands: the framed field sections with their
+// captions and icons, the command column, the status bar with panInfo, the navigation bar
+// with lblPosizione and its four arrows, the hidden attachment labels, the hover hints, the
+// field conventions and Return chain, and the card engine; it owns the standard handlers.
+//
+// How an editor declares itself (see pricelist/Computer.cpp for a whole one):
+//
+//   TfrmAnagrafica::TfrmAnagrafica() : CardWindow(Design()) {   // Design(): a CardDesign
+//       setCommands({
+//           command(CardAction::New),  command(CardAction::Duplicate), command(CardAction::Save),
+//           command(CardAction::Find, [this] { ShowTrovaClienti(this, tag()); }),
+//           command(CardAction::Attach, {}, "cmdFile"),
+//           {"cmdElimina", IconKind::Delete, "Elimina", "Cancella i dati della scheda corrente.",
+//            [this] { cmdEliminaClick(); }},
+//           command(CardAction::Help), command(CardAction::Exit),
+//       });
+//       // Its own controls: fields declared with section -1 are built by the base and put
+//       // in place here; buttons, pictures, panels are made with builder(container).
+//       Shape *extra = frame("shpAltro", lowerArea());
+//       placeField("chkRicontatta", extra, {16, 20, 200, 26});
+//       QPushButton *b = builder(sectionFrame()).button("btnCodFisc", rectOf("txtCodFisc").translated(...), "...");
+//       hints()->hint(b, "Controlla il codice fiscale.");
+//   }
+//
+// CardDesign holds the reference name, caption, archive file, field table, the icons of the
+// sections, the printed card's title and rows, the help topic, the caller tag and the
+// message-box kinds. The virtual hooks below change what the standard handlers do: the
+// archive path (a year archive in lblFile), the new-card reset, loading and filling the
+// record, a save that may refuse, the printed rows. The card engine is reachable through
+// card() for commands of one editor (a delete command writes through card().access()).
+
+#include "common/CardEngine.h"
+#include "common/CardPrintout.h"
+#include "common/FieldTable.h"
+#include "common/Form.h"
+#include "common/HelpTopics.h"
+#include "platform/Artwork.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QLabel;
+
+namespace orb {
+
+// A command picture of the command column.
+struct CardCommand {
+    QString name;      // "cmdSalva"
+    IconKind icon;
+    QString caption;   // "Salva"
+    QString hint;      // written into panInfo under the pointer
+    std::function<void()> handler;
+};
+
+// The commands every card editor has, with their usual names, captions and hints.
+enum class CardAction { New, Duplicate, Attach, Save, Find, Print, Export, Help, Exit };
+
+struct CardDesign {
+    QString reference;          // "frmComputer": objectName and registry name
+    QString caption;            // " Orbisan - Listino Computer"
+    QString archive;            // file in the program folder ("Computer.pro"); see archivePath()
+    const FieldTable *table = nullptr;
+    QList<IconKind> sections;   // the icon of each section of the large frame
+    QString tag;                // caller tag for pickers and the attachment dialog ("computer")
+    QString printTitle;         // "SCHEDA COMPUTER"
+    QList<PrintedRow> printed;  // none: every captioned field (see CardRows)
+    const HelpTopic *help = nullptr;
+    CardBoxes boxes;            // kind of box of an access failure, per command
+    QStringList duplicateClears;// what a duplicate empties besides lblPosizione
+    QString idleText;           // panInfo's design text; default msg::IdleCard
+    int fieldsWidth = 1048;     // the framed fields on the left
+    int lowerHeight = 0;        // room under the large frame for the editor's own frames
+    int rowPitch = 48;          // from a caption to the next row's caption
+};
+
+class CardWindow : public MainWindow {
+    Q_OBJECT
+public:
+    explicit CardWindow(const CardDesign &design);
+    ~CardWindow() override;
+
+    const CardDesign &design() const { return m_design; }
+    const FieldTable &table() const { return *m_design.table; }
+    const QString &tag() const { return m_design.tag; }
+    CardEngine &card() { return *m_card; }
+    HoverHints *hints() const { return m_hints; }
+
+    // The standard handlers.
+    void cmdNuovoClick() { clearCard(); }
+    void cmdDuplicaClick() { m_card->duplicate(); }
+    void cmdSalvaClick() { m_card->save(); }
+    void cmdAllegaClick();
+    void cmdStampaClick();
+    void cmdGuidaClick();
+    void cmdEsciClick() { CloseCommand(this); }
+    void cmdPrimoClick() { m_card->first(); }
+    void cmdIndietroClick() { m_card->previous(); }
+    void cmdAvantiClick() { m_card->next(); }
+    void cmdUltimoClick() { m_card->last(); }
+
+    // Full path of the archive; default the design's file in the program folder.
+    virtual QString archivePath() const;
+    // The new-card reset (cmdNuovo and every show): the table's blank texts, flags
+    // unchecked, attachments and lblPosizione emptied, focus on the first field.
+    virtual void clearCard();
+    // A record into the controls (the caller sets lblPosizione) and the controls into one.
+    virtual void loadRecord(const Record &record);
+    virtual void fillRecord(Record &record);
+    // Runs before the required-field test; false ends the save (the hook has warned).
+    virtual bool prepareSave() { return true; }
+    // Extra resets of a duplicate, after the design's duplicateClears.
+    virtual void duplicateExtra() {}
+    // The rows of the printed card, from the controls as they stand.
+    virtual QList<CardRow> cardRows();
+
+protected:
+    // A standard command; handler and name may be replaced (Find and Export need a handler).
+    CardCommand command(CardAction action, std::function<void()> handler = {}, const QString &name = {});
+    // Builds the command column (once, in the editor's constructor).
+    void setCommands(const QList<CardCommand> &commands);
+
+    // The centred panel of the window, and the place under the large frame for the editor's
+    // own frames (panel coordinates; as high as design().lowerHeight).
+    QWidget *panel() const { return m_panel; }
+    QWidget *sectionFrame() const { return m_sections; }
+    QRect lowerArea() const;
+    // Grid geometry of the large frame: the field rectangle of a row (counted across all
+    // sections) and a span of the twelve columns.
+    QRect gridRect(int section, int row, int column, int span) const;
+    // A frame of the window's style; it clears the hint under the pointer.
+    Shape *frame(const QString &name, QRect r, QWidget *parent = nullptr);
+    // An icon on its white square, named shpIcona<nn> / imgSezione<nn>.
+    void sectionIcon(QWidget *parent, int number, QRect square, IconKind icon);
+    // Moves a control of the table (and its caption) into `parent` at `r` (the field
+    // rectangle; the caption goes above it). Throws std::invalid_argument for a control not in
+    // the table.
+    QWidget *placeField(const QString &control, QWidget *parent, QRect r);
+    FormBuilder builder(QWidget *container) const { return FormBuilder(container); }
+
+    void formShow() override { clearCard(); }
+
+private:
+    void buildSections();
+    void buildFields();
+    void buildStatusBar();
+    void layoutPanel();
+    int rowTop(int section, int row) const;
+    QLabel *makeCaption(QWidget *parent, const FieldDecl &f, QRect field);
+
+    CardDesign m_design;
+    std::unique_ptr<CardEngine> m_card;
+    HoverHints *m_hints = nullptr;
+    CentredPanel *m_panel = nullptr;
+    Shape *m_sections = nullptr;
+    Shape *m_commands = nullptr;
+    QVector<int> m_sectionFirstRow;
+    int m_bigHeight = 0;
+};
+
+} // namespace orb

@@ -1,0 +1,13 @@
+#pragma once
+// The launcher's tiles and their caption bars.
+
+#include "platform/ArtKit.h"
+
+namespace orb {
+
+// The launcher's tile captions (designed at 180 x 36): white text on a blue bar.
+ArtFn CaptionBarArt(const QString &text, ArtState state = ArtState::Normal);
+// A launcher tile: a drawing of the area on a light rounded card.
+ArtFn TileArt(TileKind tile, ArtState state = ArtState::Normal);
+
+} // namespace orb

@@ -1,0 +1,89 @@
+#include "TestSupport.h"
+#include "common/CardWindow.h"
+#include "common/Controls.h"
+#include "common/Messages.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <stdexcept>
+
+using namespace orb;
+
+namespace {
+
+const FieldTable &editorTable() {
+    static const FieldTable t{
+        FieldDecl::text("Codice", 10, "Codice:").at(0, 0, 0, 6).required("Manca il codice."),
+        FieldDecl::text("Note", 40, "Note:"),
+        FieldDecl::hidden("File01", 30),
+    };
+    return t;
+}
+
+// An editor of a year archive named in lblFile, with a save that a test may refuse and a
+// command of its own.
+class Editor : public CardWindow {
+public:
+    explicit Editor(const QString &ownField = "txtNote") : CardWindow(design()) {
+        setCommands({command(CardAction::New), command(CardAction::Save),
+                     {"cmdConta", IconKind::Find, "Conta", "Conta le schede.", [this] { ++counted; }}});
+        builder(panel()).hidden("lblFile");
+        placeField(ownField, frame("shpAltro", lowerArea()), QRect(16, 28, 300, 24));
+    }
+    static CardDesign design() {
+        CardDesign d;
+        d.reference = "frmProva";
+        d.caption = " Prova";
+        d.table = &editorTable();
+        d.lowerHeight = 72;
+        return d;
+    }
+    QString archivePath() const override { return TrimmedText(const_cast<Editor *>(this), "lblFile"); }
+    bool prepareSave() override { return allowSave; }
+    bool allowSave = true;
+    int counted = 0;
+};
+
+} // namespace
+
+class TestCardWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void placingAControlNotInTheTableFails() {
+        orbtest::ServicesGuard s;
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Editor("txtNessuno"));
+    }
+
+    void saveGoesToTheArchiveTheEditorNames() {
+        orbtest::ServicesGuard s;
+        Editor e;
+        orbtest::activate(&e);
+        const QString archive = s->file("Lavori_2026.prv");
+        SetControlText(&e, "lblFile", archive);
+        SetControlText(&e, "txtCodice", "A1");
+        SetControlText(&e, "txtNote", "nota");
+
+        e.allowSave = false; // a calculation that failed has warned already
+        orbtest::clickWidget(control(&e, "cmdSalva"));
+        QVERIFY(!QFile::exists(archive));
+        QVERIFY(s->messages.isEmpty());
+
+        e.allowSave = true;
+        orbtest::clickWidget(control(&e, "cmdSalva"));
+        QCOMPARE(s->lastMessage(), msg::CardInserted);
+        QCOMPARE(orbtest::readFile(archive).size(), editorTable().layout().size());
+        QCOMPARE(ControlText(&e, "lblPosizione"), QString("1"));
+
+        orbtest::clickWidget(control(&e, "cmdConta"));
+        QCOMPARE(e.counted, 1);
+        orbtest::clickWidget(control(&e, "cmdNuovo"));
+        QCOMPARE(ControlText(&e, "txtNote"), QString());
+        QCOMPARE(ControlText(&e, "lblPosizione"), QString());
+        QCOMPARE(control<QWidget>(&e, "txtNote")->parentWidget()->objectName(), QString("shpAltro"));
+        QCOMPARE(control<QLabel>(&e, "lblNote")->text(), QString("Note:"));
+    }
+};
+
+QTEST_MAIN(TestCardWindow)
+#include "tst_CardWindow.moc"
