@@ -1,5 +1,6 @@
 #include "app/WindowTable.h"
 
+#include "common/Format.h"
 #include "pricelist/Computer.h"
 #include "reports/MenuStats.h"
 #include "reports/Statistiche.h"
@@ -31,6 +32,8 @@ W *make() {
 } // namespace
 
 void StartUp() {
+    // The process-wide formats, once, before any window exists.
+    FormatSetup();
     // The order of the window table; the other windows are made by their callers when needed.
     auto *login = make<TfrmPassword>();
     make<TfrmAvvio>();

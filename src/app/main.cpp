@@ -1,4 +1,3 @@
-#include "common/Format.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/QtServices.h"
@@ -14,7 +13,6 @@ int main(int, char **argv) {
     // Only the three end commands end the program, never the closing of a window.
     QApplication::setQuitOnLastWindowClosed(false);
     orb::InstallFontSubstitutions();
-    orb::FormatSetup();
     orb::QtServices services;
     orb::installServices(&services);
     orb::StartUp();

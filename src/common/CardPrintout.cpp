@@ -37,8 +37,8 @@ void PaintCard(Canvas &canvas, const QString &title, const QList<CardRow> &rows)
     canvas.drawText(box(m, y), title, TextAlign::Leading, true);
 
     y += 2 * l;
-    const FontSpec normal = CourierNew(12, false, false);
-    const FontSpec bold = CourierNew(12, true, false);
+    const FontStyle normal = CourierNew(12, false, false);
+    const FontStyle bold = CourierNew(12, true, false);
     for (const CardRow &row : rows) {
         canvas.setFont(normal);
         canvas.drawText(box(m, y), row.label, TextAlign::Leading, false);

@@ -47,7 +47,7 @@ CopiesPrintWindow::CopiesPrintWindow(QWidget *owner, const CopiesWindowDesign &d
 
     // Cut at 5 on every key; a pasted text longer than 15 is emptied by the next key;
     // leaving the field makes it a whole number, "1" when blank.
-    FieldSpec copies = IntegerField(5, QStringLiteral("1"), btnStampa);
+    FieldRules copies = IntegerField(5, QStringLiteral("1"), btnStampa);
     copies.guardLimit = 15;
     DeclareField(txtCopie, copies);
 

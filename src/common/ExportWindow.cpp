@@ -58,7 +58,7 @@ public:
         return parent.isValid() ? 0 : (m_w->m_rows.rows() > 0 ? m_w->m_rows.rows() : DesignedRows);
     }
     int columnCount(const QModelIndex &parent = {}) const override {
-        return parent.isValid() ? 0 : int(m_w->m_spec.columns.size()) + 1;
+        return parent.isValid() ? 0 : int(m_w->m_options.columns.size()) + 1;
     }
     QVariant data(const QModelIndex &index, int role) const override {
         if (!index.isValid())
@@ -70,7 +70,7 @@ public:
             return column == 0 ? QString::number(index.row() + 1) : m_w->m_rows.cell(index.row(), column - 1);
         }
         if (role == Qt::TextAlignmentRole) {
-            const bool right = column > 0 && m_w->m_spec.columns[column - 1].alignRight;
+            const bool right = column > 0 && m_w->m_options.columns[column - 1].alignRight;
             return QVariant::fromValue(Qt::Alignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
         }
         return {};
@@ -79,9 +79,9 @@ public:
         if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
             return {};
         if (role == Qt::DisplayRole)
-            return section == 0 ? QStringLiteral("N.") : m_w->m_spec.columns[section - 1].gridHeader;
+            return section == 0 ? QStringLiteral("N.") : m_w->m_options.columns[section - 1].gridHeader;
         if (role == Qt::UserRole)
-            return section == 0 ? QStringLiteral("colNum") : m_w->m_spec.columns[section - 1].name;
+            return section == 0 ? QStringLiteral("colNum") : m_w->m_options.columns[section - 1].name;
         return {};
     }
     Qt::ItemFlags flags(const QModelIndex &index) const override {
@@ -93,10 +93,10 @@ private:
 
 // ---------------------------------------------------------------- ExportWindow
 
-ExportWindow::ExportWindow(QWidget *owner, const ExportWindowSpec &spec)
-    : FixedDialog(owner, spec.name, spec.caption,
+ExportWindow::ExportWindow(QWidget *owner, const ExportWindowOptions &options)
+    : FixedDialog(owner, options.name, options.caption,
                   QSize(ScreenFittedWidth(owner, ClientSize.width()), ClientSize.height())),
-      m_spec(spec), m_rows(int(spec.columns.size())) {
+      m_options(options), m_rows(int(options.columns.size())) {
     setBackground(QColor(0xE4, 0xEC, 0xF7), QColor(0xFB, 0xFC, 0xFE));
     const int W = width();
     FormBuilder b(this);
@@ -104,7 +104,7 @@ ExportWindow::ExportWindow(QWidget *owner, const ExportWindowSpec &spec)
     Shape *head = b.gradient(QStringLiteral("shpTitolo"), QRect(0, 0, W, 64), QColor(0x2B, 0x5C, 0xA8),
                              QColor(0x1C, 0x3F, 0x7A));
     Picture *title = b.picture(QStringLiteral("imgTitolo"), QRect(16, 8, std::min(700, W - 32), 48),
-                               [text = spec.title](QPainter &p, const QRectF &r) {
+                               [text = options.title](QPainter &p, const QRectF &r) {
                                    p.save();
                                    IconArt(IconKind::Export)(p, QRectF(r.left(), r.top() + 4, 40, 40));
                                    QFont f = ScreenFont(Verdana(18, true));
@@ -133,8 +133,8 @@ ExportWindow::ExportWindow(QWidget *owner, const ExportWindowSpec &spec)
     grid->horizontalHeader()->setFont(ScreenFont(Verdana(11, true)));
     grid->horizontalHeader()->setHighlightSections(false);
     grid->horizontalHeader()->resizeSection(0, 60);
-    for (int c = 0; c < spec.columns.size(); ++c)
-        grid->horizontalHeader()->resizeSection(c + 1, spec.columns[c].gridWidth);
+    for (int c = 0; c < options.columns.size(); ++c)
+        grid->horizontalHeader()->resizeSection(c + 1, options.columns[c].gridWidth);
     grid->show();
     grdRecords = grid;
 
@@ -169,8 +169,8 @@ ExportWindow::~ExportWindow() { delete grdRecords; }
 
 QVector<ExportColumn> ExportWindow::exportColumns() const {
     QVector<ExportColumn> out;
-    out.reserve(m_spec.columns.size());
-    for (const PreviewColumn &c : m_spec.columns)
+    out.reserve(m_options.columns.size());
+    for (const PreviewColumn &c : m_options.columns)
         out.append({c.exportHeader, c.exportWidth, c.alignRight});
     return out;
 }
@@ -199,7 +199,7 @@ void ExportWindow::formShow() { fillPreview(); }
 void ExportWindow::cmdEsportaClick() {
     if (!services().question(msg::ExportQuestion, this))
         return;
-    const QString path = programFile(m_spec.fileName);
+    const QString path = programFile(m_options.fileName);
     // An archive that could not be read whole would give a file with some cards or none
     // in place of the last good export: the export fails and the old file stays.
     if (m_readFailed) {
@@ -207,7 +207,7 @@ void ExportWindow::cmdEsportaClick() {
         return;
     }
     try {
-        WriteSpreadsheet(path, m_spec.sheetName, exportColumns(), m_rows.rows(),
+        WriteSpreadsheet(path, m_options.sheetName, exportColumns(), m_rows.rows(),
                          [this](int row, int column) { return m_rows.cell(row, column); });
     } catch (const std::exception &) {
         services().message(MsgKind::Plain, msg::ExportFailure, this);

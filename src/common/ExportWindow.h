@@ -2,7 +2,7 @@
 // Export windows: a preview of the whole archive, one row per record, and the command that
 // writes it into a spreadsheet file in the program's folder.
 //
-// An export declares itself by deriving from ExportWindow with an ExportWindowSpec (file,
+// An export declares itself by deriving from ExportWindow with an ExportWindowOptions (file,
 // sheet, columns with their preview and file headers and widths) and overriding:
 //   archivePath()      the archive (programFile(name), or an editor's lblFile path)
 //   layout()           its record layout
@@ -62,7 +62,7 @@ struct PreviewColumn {
     bool alignRight = false;
 };
 
-struct ExportWindowSpec {
+struct ExportWindowOptions {
     QString name;      // "frmExpComputer"
     QString caption;   // " Esporta listino computer in Microsoft Excel"
     QString title;     // shown in the window's head
@@ -85,7 +85,7 @@ public:
     Picture *cmdEsci = nullptr;
     QLabel *panInfo = nullptr;
 
-    const ExportWindowSpec &spec() const { return m_spec; }
+    const ExportWindowOptions &options() const { return m_options; }
     // The rows read from the archive (none: the grid shows its designed empty rows).
     const PreviewRows &rows() const { return m_rows; }
     QVector<ExportColumn> exportColumns() const;
@@ -100,7 +100,7 @@ public:
     void fillPreview();
 
 protected:
-    ExportWindow(QWidget *owner, const ExportWindowSpec &spec);
+    ExportWindow(QWidget *owner, const ExportWindowOptions &options);
 
     virtual QString archivePath() const = 0;
     virtual const RecordLayout &layout() const = 0;
@@ -111,7 +111,7 @@ protected:
 
 private:
     class Model;
-    ExportWindowSpec m_spec;
+    ExportWindowOptions m_options;
     PreviewRows m_rows;
     bool m_readFailed = false; // the last fill could not read the archive whole
     Model *m_model = nullptr;

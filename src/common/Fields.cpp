@@ -84,14 +84,14 @@ QString cut(const QString &text, int limit) {
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-class FieldRules : public QObject {
+class FieldFilter : public QObject {
     Q_OBJECT
 public:
-    FieldRules(QWidget *field, const FieldSpec &spec) : QObject(field), m_field(field), m_spec(spec) {
-        setObjectName(QStringLiteral("orbFieldRules"));
+    FieldFilter(QWidget *field, const FieldRules &rules) : QObject(field), m_field(field), m_rules(rules) {
+        setObjectName(QStringLiteral("orbFieldFilter"));
         field->installEventFilter(this);
     }
-    void setSpec(const FieldSpec &spec) { m_spec = spec; }
+    void setRules(const FieldRules &rules) { m_rules = rules; }
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override {
@@ -143,7 +143,7 @@ private:
     }
 
     bool numeric() const {
-        switch (m_spec.keyDown) {
+        switch (m_rules.keyDown) {
         case KeyDownRule::Digits:
         case KeyDownRule::DigitsGuard:
         case KeyDownRule::DigitsCommaGuard:
@@ -155,12 +155,12 @@ private:
         }
     }
     bool commaAllowed() const {
-        return m_spec.keyDown == KeyDownRule::DigitsCommaGuard || m_spec.keyDown == KeyDownRule::DocVatRate ||
-               m_spec.keyDown == KeyDownRule::DocRow;
+        return m_rules.keyDown == KeyDownRule::DigitsCommaGuard || m_rules.keyDown == KeyDownRule::DocVatRate ||
+               m_rules.keyDown == KeyDownRule::DocRow;
     }
-    bool guarded() const { return numeric() && m_spec.keyDown != KeyDownRule::Digits; }
+    bool guarded() const { return numeric() && m_rules.keyDown != KeyDownRule::Digits; }
     bool blanksLabels() const {
-        return m_spec.keyDown == KeyDownRule::DocVatRate || m_spec.keyDown == KeyDownRule::DocRow;
+        return m_rules.keyDown == KeyDownRule::DocVatRate || m_rules.keyDown == KeyDownRule::DocRow;
     }
     bool charsAllowed(const QString &chars) const {
         if (chars.isEmpty())
@@ -174,7 +174,7 @@ private:
     // A field whose window moved the focus elsewhere while inactive got no focus-out.
     void leaveOthers() {
         QWidget *window = m_field->window();
-        for (FieldRules *r : window->findChildren<FieldRules *>())
+        for (FieldFilter *r : window->findChildren<FieldFilter *>())
             if (r != this && r->m_entered && r->m_field->window() == window) {
                 r->m_entered = false;
                 r->leave();
@@ -182,7 +182,7 @@ private:
     }
 
     void enter() {
-        if (m_spec.glow)
+        if (m_rules.glow)
             if (GlowEffect *g = GlowOf(m_field))
                 g->on();
         selectText(m_field);
@@ -195,8 +195,8 @@ private:
 
     void leave() {
         const QString text = fieldText(m_field);
-        const int n = m_spec.limit;
-        switch (m_spec.exit) {
+        const int n = m_rules.limit;
+        switch (m_rules.exit) {
         case ExitRule::None:
             return;
         case ExitRule::GlowOff:
@@ -223,25 +223,25 @@ private:
             return;
         case ExitRule::Decimal:
             glowOff();
-            setFieldText(m_field, DecimalExitText(text, n, m_spec.fallback));
+            setFieldText(m_field, DecimalExitText(text, n, m_rules.fallback));
             return;
         case ExitRule::Integer:
             glowOff();
-            setFieldText(m_field, IntegerExitText(text, n, m_spec.fallback));
+            setFieldText(m_field, IntegerExitText(text, n, m_rules.fallback));
             return;
         case ExitRule::IntegerSecond:
-            setFieldText(m_field, IntegerExitText(text, 0, m_spec.fallback));
+            setFieldText(m_field, IntegerExitText(text, 0, m_rules.fallback));
             return;
         }
     }
 
     void moveOn() {
-        if (m_spec.next)
-            m_spec.next->setFocus(Qt::OtherFocusReason);
+        if (m_rules.next)
+            m_rules.next->setFocus(Qt::OtherFocusReason);
     }
 
     void blankLabels() {
-        for (QLabel *l : m_spec.blanks)
+        for (QLabel *l : m_rules.blanks)
             if (l)
                 l->setText(QString());
     }
@@ -249,14 +249,14 @@ private:
     // A text that has already grown past the limit is emptied before the key lands.
     void lengthGuard() {
         const QString text = fieldText(m_field);
-        const int limit = m_spec.guardLimit > 0 ? m_spec.guardLimit : m_spec.limit;
+        const int limit = m_rules.guardLimit > 0 ? m_rules.guardLimit : m_rules.limit;
         if (limit > 0 && !Trim(text).isEmpty() && text.size() > limit)
             setFieldText(m_field, QString());
     }
 
     // True when the key is swallowed.
     bool keyDown(QKeyEvent *k) {
-        if (neverFiltered(k->key()) || m_spec.keyDown == KeyDownRule::None)
+        if (neverFiltered(k->key()) || m_rules.keyDown == KeyDownRule::None)
             return false;
         if (blanksLabels())
             blankLabels();
@@ -293,23 +293,23 @@ private:
         if (k->isAutoRepeat() || neverFiltered(k->key()))
             return;
         const QString text = fieldText(m_field);
-        switch (m_spec.keyUp) {
+        switch (m_rules.keyUp) {
         case KeyUpRule::None:
             return;
         case KeyUpRule::Cut:
-            setFieldText(m_field, cut(text, m_spec.limit));
+            setFieldText(m_field, cut(text, m_rules.limit));
             return;
         case KeyUpRule::TrimUpperCut:
-            setFieldText(m_field, cut(TrimUpper(text), m_spec.limit));
+            setFieldText(m_field, cut(TrimUpper(text), m_rules.limit));
             return;
         case KeyUpRule::TrimCut:
-            setFieldText(m_field, cut(Trim(text), m_spec.limit));
+            setFieldText(m_field, cut(Trim(text), m_rules.limit));
             return;
         }
     }
 
     QWidget *m_field;
-    FieldSpec m_spec;
+    FieldRules m_rules;
     bool m_entered = false;
 };
 
@@ -361,19 +361,19 @@ void GlowEffect::apply() {
 
 // ---------------------------------------------------------------- declaration
 
-void DeclareField(QWidget *field, const FieldSpec &spec) {
+void DeclareField(QWidget *field, const FieldRules &rules) {
     field = fieldOf(field);
     if (!field)
         return;
     GlowEffect *glow = GlowOf(field);
-    if (spec.glow && !glow)
+    if (rules.glow && !glow)
         new GlowEffect(field);
-    else if (!spec.glow && glow)
+    else if (!rules.glow && glow)
         delete glow;
-    if (auto *rules = field->findChild<FieldRules *>(QStringLiteral("orbFieldRules"), Qt::FindDirectChildrenOnly))
-        rules->setSpec(spec);
+    if (auto *filter = field->findChild<FieldFilter *>(QStringLiteral("orbFieldFilter"), Qt::FindDirectChildrenOnly))
+        filter->setRules(rules);
     else
-        new FieldRules(field, spec);
+        new FieldFilter(field, rules);
 }
 
 void DeclareFields(QWidget *window, const FieldTable &table) {
@@ -386,14 +386,14 @@ void DeclareFields(QWidget *window, const FieldTable &table) {
     const QStringList chain = table.chain();
     for (int i = 0; i < chain.size(); ++i) {
         const FieldDecl &f = table.byControl(chain[i]);
-        FieldSpec spec;
-        spec.limit = f.limit();
-        spec.keyUp = f.keyUpRule();
-        spec.keyDown = f.keyDownRule();
-        spec.exit = f.exitRule();
-        spec.fallback = f.fallback;
-        spec.next = find(chain[(i + 1) % chain.size()]);
-        DeclareField(find(chain[i]), spec);
+        FieldRules rules;
+        rules.limit = f.limit();
+        rules.keyUp = f.keyUpRule();
+        rules.keyDown = f.keyDownRule();
+        rules.exit = f.exitRule();
+        rules.fallback = f.fallback;
+        rules.next = find(chain[(i + 1) % chain.size()]);
+        DeclareField(find(chain[i]), rules);
     }
     const QStringList order = table.tabOrder();
     for (int i = 0; i + 1 < order.size(); ++i)
@@ -405,55 +405,55 @@ GlowEffect *GlowOf(QWidget *field) {
     return field ? field->findChild<GlowEffect *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-FieldSpec PlainField(int limit, QWidget *next) {
-    FieldSpec s;
+FieldRules PlainField(int limit, QWidget *next) {
+    FieldRules s;
     s.limit = limit;
     s.next = next;
     return s;
 }
 
-FieldSpec ProvinceField(QWidget *next) {
-    FieldSpec s = PlainField(2, next);
+FieldRules ProvinceField(QWidget *next) {
+    FieldRules s = PlainField(2, next);
     s.keyUp = KeyUpRule::TrimUpperCut;
     s.exit = ExitRule::GlowOffTrimUpperCut;
     return s;
 }
 
-FieldSpec UpperField(int limit, QWidget *next) {
-    FieldSpec s = PlainField(limit, next);
+FieldRules UpperField(int limit, QWidget *next) {
+    FieldRules s = PlainField(limit, next);
     s.keyUp = KeyUpRule::TrimUpperCut;
     return s;
 }
 
-FieldSpec MailField(int limit, QWidget *next) {
-    FieldSpec s = PlainField(limit, next);
+FieldRules MailField(int limit, QWidget *next) {
+    FieldRules s = PlainField(limit, next);
     s.keyUp = KeyUpRule::TrimCut;
     return s;
 }
 
-FieldSpec DigitsField(int limit, QWidget *next) {
-    FieldSpec s = PlainField(limit, next);
+FieldRules DigitsField(int limit, QWidget *next) {
+    FieldRules s = PlainField(limit, next);
     s.keyDown = KeyDownRule::Digits;
     return s;
 }
 
-FieldSpec AmountField(QWidget *next) {
-    FieldSpec s = PlainField(15, next);
+FieldRules AmountField(QWidget *next) {
+    FieldRules s = PlainField(15, next);
     s.keyDown = KeyDownRule::DigitsCommaGuard;
     s.exit = ExitRule::AmountCard;
     return s;
 }
 
-FieldSpec IntegerField(int limit, const QString &fallback, QWidget *next) {
-    FieldSpec s = PlainField(limit, next);
+FieldRules IntegerField(int limit, const QString &fallback, QWidget *next) {
+    FieldRules s = PlainField(limit, next);
     s.keyDown = KeyDownRule::DigitsGuard;
     s.exit = ExitRule::Integer;
     s.fallback = fallback;
     return s;
 }
 
-FieldSpec DecimalField(int limit, const QString &fallback, QWidget *next) {
-    FieldSpec s = PlainField(limit, next);
+FieldRules DecimalField(int limit, const QString &fallback, QWidget *next) {
+    FieldRules s = PlainField(limit, next);
     s.keyDown = KeyDownRule::DigitsCommaGuard;
     s.exit = ExitRule::Decimal;
     s.fallback = fallback;

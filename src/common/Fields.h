@@ -45,7 +45,7 @@ private:
     double m_opacity = 0, m_softness = 0;
 };
 
-struct FieldSpec {
+struct FieldRules {
     bool glow = true;
     int limit = 0;                       // N; 0: no limit
     int guardLimit = 0;                  // the length guard's own limit when it is not N
@@ -59,9 +59,9 @@ struct FieldSpec {
 };
 
 // Applies the conventions to a field: QLineEdit, QPlainTextEdit or editable QComboBox (its
-// line edit may be passed for it). Creates the GlowEffect when spec.glow (and removes it when
-// not). Calling again replaces the spec. Single-line fields select their text when entered.
-void DeclareField(QWidget *field, const FieldSpec &spec);
+// line edit may be passed for it). Creates the GlowEffect when rules.glow (and removes it when
+// not). Calling again replaces the rules. Single-line fields select their text when entered.
+void DeclareField(QWidget *field, const FieldRules &rules);
 // Declares every typed field of a record table found in `window`, with its limit and
 // conventions, Return moving along the table's chain (the last back to the first), and sets
 // the tab order (the chain, then the flags). Throws std::invalid_argument naming a control of
@@ -71,14 +71,14 @@ void DeclareFields(QWidget *window, const FieldTable &table);
 GlowEffect *GlowOf(QWidget *field);
 
 // Shorthands for the common declarations (all glow; Return moves to `next`).
-FieldSpec PlainField(int limit, QWidget *next);                        // cut; exit glow off + cut
-FieldSpec ProvinceField(QWidget *next);                                // limit 2, trim/upper on release and exit
-FieldSpec UpperField(int limit, QWidget *next);                        // trim/upper on release; exit cut only
-FieldSpec MailField(int limit, QWidget *next);                         // trim on release; exit cut
-FieldSpec DigitsField(int limit, QWidget *next);                       // digits only; cut; exit cut
-FieldSpec AmountField(QWidget *next);                                  // card amount, limit 15
-FieldSpec IntegerField(int limit, const QString &fallback, QWidget *next); // digits + guard; integer exit
-FieldSpec DecimalField(int limit, const QString &fallback, QWidget *next); // digits, comma + guard; decimal exit
+FieldRules PlainField(int limit, QWidget *next);                        // cut; exit glow off + cut
+FieldRules ProvinceField(QWidget *next);                                // limit 2, trim/upper on release and exit
+FieldRules UpperField(int limit, QWidget *next);                        // trim/upper on release; exit cut only
+FieldRules MailField(int limit, QWidget *next);                         // trim on release; exit cut
+FieldRules DigitsField(int limit, QWidget *next);                       // digits only; cut; exit cut
+FieldRules AmountField(QWidget *next);                                  // card amount, limit 15
+FieldRules IntegerField(int limit, const QString &fallback, QWidget *next); // digits + guard; integer exit
+FieldRules DecimalField(int limit, const QString &fallback, QWidget *next); // digits, comma + guard; decimal exit
 
 // Windows virtual-key code of a Qt key event (13 Return/Enter, 8 Backspace, 46 Delete,
 // 37 Left, 39 Right, ...); 0 for a printable character typed without Ctrl or Alt (AltGr,

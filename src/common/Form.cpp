@@ -116,18 +116,18 @@ bool isNamedControl(const QWidget *w) {
 
 // ---------------------------------------------------------------- fonts, guard, handlers
 
-QFont ScreenFont(const FontSpec &spec) { return qfontFor(spec, 96); }
+QFont ScreenFont(const FontStyle &style) { return qfontFor(style, 96); }
 
-FontSpec Verdana(double size, bool bold) {
-    FontSpec f;
+FontStyle Verdana(double size, bool bold) {
+    FontStyle f;
     f.family = QStringLiteral("Verdana");
     f.size = size;
     f.bold = bold;
     return f;
 }
 
-FontSpec Tahoma(double size, bool bold) {
-    FontSpec f = Verdana(size, bold);
+FontStyle Tahoma(double size, bool bold) {
+    FontStyle f = Verdana(size, bold);
     f.family = QStringLiteral("Tahoma");
     return f;
 }
@@ -263,7 +263,7 @@ W *FormBuilder::place(W *w, const QString &name, QRect r) {
     return w;
 }
 
-QLineEdit *FormBuilder::edit(const QString &name, QRect r, const QString &text, const FontSpec &font) {
+QLineEdit *FormBuilder::edit(const QString &name, QRect r, const QString &text, const FontStyle &font) {
     auto *e = place(new QLineEdit(m_c), name, r);
     e->setFont(ScreenFont(font));
     e->setText(text);
@@ -271,13 +271,13 @@ QLineEdit *FormBuilder::edit(const QString &name, QRect r, const QString &text, 
     return e;
 }
 
-QLineEdit *FormBuilder::password(const QString &name, QRect r, const FontSpec &font) {
+QLineEdit *FormBuilder::password(const QString &name, QRect r, const FontStyle &font) {
     QLineEdit *e = edit(name, r, {}, font);
     e->setEchoMode(QLineEdit::Password);
     return e;
 }
 
-QPlainTextEdit *FormBuilder::memo(const QString &name, QRect r, const QString &text, const FontSpec &font) {
+QPlainTextEdit *FormBuilder::memo(const QString &name, QRect r, const QString &text, const FontStyle &font) {
     auto *m = place(new QPlainTextEdit(m_c), name, r);
     m->setFont(ScreenFont(font));
     m->setTabChangesFocus(true);
@@ -285,14 +285,14 @@ QPlainTextEdit *FormBuilder::memo(const QString &name, QRect r, const QString &t
     return m;
 }
 
-QLabel *FormBuilder::label(const QString &name, QPoint pos, const QString &text, const FontSpec &font,
+QLabel *FormBuilder::label(const QString &name, QPoint pos, const QString &text, const FontStyle &font,
                            QColor color) {
     QLabel *l = label(name, QRect(pos, QSize(1, 1)), text, font, color);
     l->adjustSize();
     return l;
 }
 
-QLabel *FormBuilder::label(const QString &name, QRect r, const QString &text, const FontSpec &font, QColor color,
+QLabel *FormBuilder::label(const QString &name, QRect r, const QString &text, const FontStyle &font, QColor color,
                            Qt::Alignment align) {
     auto *l = place(new QLabel(m_c), name, r);
     l->setTextFormat(Qt::PlainText);
@@ -314,14 +314,14 @@ QLabel *FormBuilder::hidden(const QString &name, const QString &text) {
     return l;
 }
 
-QCheckBox *FormBuilder::check(const QString &name, QRect r, const QString &text, const FontSpec &font) {
+QCheckBox *FormBuilder::check(const QString &name, QRect r, const QString &text, const FontStyle &font) {
     auto *c = place(new QCheckBox(text, m_c), name, r);
     c->setFont(ScreenFont(font));
     new ReturnClicks(c);
     return c;
 }
 
-QComboBox *FormBuilder::combo(const QString &name, QRect r, const QStringList &items, const FontSpec &font) {
+QComboBox *FormBuilder::combo(const QString &name, QRect r, const QStringList &items, const FontStyle &font) {
     auto *c = place(new QComboBox(m_c), name, r);
     c->setFont(ScreenFont(font));
     c->setEditable(true);
@@ -335,7 +335,7 @@ QComboBox *FormBuilder::combo(const QString &name, QRect r, const QStringList &i
     return c;
 }
 
-QPushButton *FormBuilder::button(const QString &name, QRect r, const QString &caption, const FontSpec &font) {
+QPushButton *FormBuilder::button(const QString &name, QRect r, const QString &caption, const FontStyle &font) {
     auto *b = place(new QPushButton(caption, m_c), name, r);
     b->setFont(ScreenFont(font));
     b->setAutoDefault(false);
@@ -380,20 +380,28 @@ Shape *FormBuilder::gradient(const QString &name, QRect r, QColor top, QColor bo
     return place(new Shape(m_c, top, bottom, border), name, r);
 }
 
-QListWidget *FormBuilder::list(const QString &name, QRect r, const FontSpec &font) {
+QListWidget *FormBuilder::list(const QString &name, QRect r, const FontStyle &font) {
     auto *l = place(new QListWidget(m_c), name, r);
     l->setFont(ScreenFont(font));
     return l;
 }
 
-QTableWidget *FormBuilder::grid(const QString &name, QRect r, int rows, int columns, const FontSpec &font) {
+QTableWidget *FormBuilder::grid(const QString &name, QRect r, int rows, int columns, const FontStyle &font) {
     auto *g = place(new QTableWidget(rows, columns, m_c), name, r);
     g->setFont(ScreenFont(font));
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return g;
 }
 
-// ---------------------------------------------------------------- MainWindow
+// ---------------------------------------------------------------- frames
+
+void FrameBackground::set(QWidget *window, QColor top, QColor bottom) {
+    m_top = top;
+    m_bottom = bottom;
+    window->update();
+}
+
+void FrameBackground::paint(QWidget *window) const { paintBackground(window, m_top, m_bottom); }
 
 MainWindow::MainWindow(const QString &reference, const QString &caption)
     : QWidget(nullptr, Qt::Window), m_reference(reference) {
@@ -409,12 +417,6 @@ MainWindow::MainWindow(const QString &reference, const QString &caption)
 MainWindow::~MainWindow() {
     if (registeredWindow(m_reference) == this)
         unregisterWindow(m_reference);
-}
-
-void MainWindow::setBackground(QColor top, QColor bottom) {
-    m_top = top;
-    m_bottom = bottom;
-    update();
 }
 
 void MainWindow::formClose() { ReturnToLauncher(this); }
@@ -433,26 +435,34 @@ void MainWindow::closeEvent(QCloseEvent *e) {
         hide();
 }
 
-void MainWindow::paintEvent(QPaintEvent *) { paintBackground(this, m_top, m_bottom); }
+FormDialog::FormDialog(QWidget *owner, Qt::WindowFlags flags, const QString &name, const QString &caption)
+    : QDialog(owner, flags) {
+    setObjectName(name);
+    setWindowTitle(caption);
+}
 
-// ---------------------------------------------------------------- FixedDialog
+void FormDialog::closeCommand() { done(QDialog::Rejected); }
+
+void FormDialog::showEvent(QShowEvent *e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        Guarded([this] { formShow(); });
+}
+
+void FormDialog::hideEvent(QHideEvent *e) {
+    QDialog::hideEvent(e);
+    if (!e->spontaneous())
+        Guarded([this] { formClose(); });
+}
 
 FixedDialog::FixedDialog(QWidget *owner, const QString &name, const QString &caption, QSize client,
                          Placement placement)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_placement(placement) {
-    setObjectName(name);
-    setWindowTitle(caption);
+    : FormDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, name, caption),
+      m_placement(placement) {
+    // The design gives the client area; the window system adds its frame around it.
     setFixedSize(client);
     setSizeGripEnabled(false);
 }
-
-void FixedDialog::setBackground(QColor top, QColor bottom) {
-    m_top = top;
-    m_bottom = bottom;
-    update();
-}
-
-void FixedDialog::closeCommand() { done(QDialog::Rejected); }
 
 void FixedDialog::setVisible(bool visible) {
     if (visible && !isVisible()) {
@@ -468,51 +478,12 @@ void FixedDialog::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
-void FixedDialog::showEvent(QShowEvent *e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        Guarded([this] { formShow(); });
-}
-
-void FixedDialog::hideEvent(QHideEvent *e) {
-    QDialog::hideEvent(e);
-    if (!e->spontaneous())
-        Guarded([this] { formClose(); });
-}
-
-void FixedDialog::paintEvent(QPaintEvent *) { paintBackground(this, m_top, m_bottom); }
-
-// Escape and the system close command do not leave these windows; their buttons do.
-void FixedDialog::reject() {}
-
-// ---------------------------------------------------------------- MaximisedDialog
-
 MaximisedDialog::MaximisedDialog(QWidget *owner, const QString &name, const QString &caption)
-    : QDialog(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                         Qt::WindowCloseButtonHint) {
-    setObjectName(name);
-    setWindowTitle(caption);
+    : FormDialog(owner,
+                 Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                     Qt::WindowCloseButtonHint,
+                 name, caption) {
     setWindowState(Qt::WindowMaximized);
-}
-
-void MaximisedDialog::setBackground(QColor top, QColor bottom) {
-    m_top = top;
-    m_bottom = bottom;
-    update();
-}
-
-void MaximisedDialog::closeCommand() { done(QDialog::Rejected); }
-
-void MaximisedDialog::showEvent(QShowEvent *e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        Guarded([this] { formShow(); });
-}
-
-void MaximisedDialog::hideEvent(QHideEvent *e) {
-    QDialog::hideEvent(e);
-    if (!e->spontaneous())
-        Guarded([this] { formClose(); });
 }
 
 void MaximisedDialog::closeEvent(QCloseEvent *e) {
@@ -520,10 +491,6 @@ void MaximisedDialog::closeEvent(QCloseEvent *e) {
     if (isVisible())
         done(QDialog::Rejected);
 }
-
-void MaximisedDialog::paintEvent(QPaintEvent *) { paintBackground(this, m_top, m_bottom); }
-
-void MaximisedDialog::reject() {}
 
 // ---------------------------------------------------------------- window conventions
 

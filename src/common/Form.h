@@ -35,9 +35,9 @@ class QPainter;
 namespace orb {
 
 // A screen font from a layout font (size in 1/96 inch, so points = size * 0.75).
-QFont ScreenFont(const FontSpec &spec);
-FontSpec Verdana(double size = 12, bool bold = false);
-FontSpec Tahoma(double size = 12, bool bold = false);
+QFont ScreenFont(const FontStyle &style);
+FontStyle Verdana(double size = 12, bool bold = false);
+FontStyle Tahoma(double size = 12, bool bold = false);
 
 // Runs a handler; an exception is shown in a plain box and the program goes on.
 void Guarded(const std::function<void()> &handler);
@@ -119,30 +119,30 @@ public:
     FormBuilder in(QWidget *container) const { return FormBuilder(container); }
 
     QLineEdit *edit(const QString &name, QRect r, const QString &text = {},
-                    const FontSpec &font = Verdana(12, true));
-    QLineEdit *password(const QString &name, QRect r, const FontSpec &font = Verdana(14, true));
+                    const FontStyle &font = Verdana(12, true));
+    QLineEdit *password(const QString &name, QRect r, const FontStyle &font = Verdana(14, true));
     // Multi-line; Tab moves the focus.
     QPlainTextEdit *memo(const QString &name, QRect r, const QString &text = {},
-                         const FontSpec &font = Verdana(12, true));
+                         const FontStyle &font = Verdana(12, true));
     // Labels show plain text (data labels hold paths). This one is sized to its text.
     QLabel *label(const QString &name, QPoint pos, const QString &text,
-                  const FontSpec &font = Verdana(), QColor color = Qt::black);
+                  const FontStyle &font = Verdana(), QColor color = Qt::black);
     QLabel *label(const QString &name, QRect r, const QString &text,
-                  const FontSpec &font = Verdana(), QColor color = Qt::black,
+                  const FontStyle &font = Verdana(), QColor color = Qt::black,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
     // A hidden label that keeps state (lblMemory, lblFile, memCodice, ...).
     QLabel *hidden(const QString &name, const QString &text = {});
     // Return and Enter toggle it as Space does.
     QCheckBox *check(const QString &name, QRect r, const QString &text,
-                     const FontSpec &font = Verdana(12, true));
+                     const FontStyle &font = Verdana(12, true));
     // Editable combo: free text plus a list, no item selected, no completion, nothing
     // inserted on Return.
     QComboBox *combo(const QString &name, QRect r, const QStringList &items,
-                     const FontSpec &font = Verdana(12, true));
+                     const FontStyle &font = Verdana(12, true));
     // Button with autoDefault and default off; Return, Enter or Space on it when focused
     // clicks it.
     QPushButton *button(const QString &name, QRect r, const QString &caption,
-                        const FontSpec &font = Verdana());
+                        const FontStyle &font = Verdana());
     Picture *picture(const QString &name, QRect r, Artwork art, bool clickable = true);
     // A blue command button picture (148 x 32) with its icon and caption, lit under the pointer.
     Picture *command(const QString &name, QRect r, IconKind icon, const QString &caption);
@@ -151,15 +151,24 @@ public:
     CentredPanel *centredPanel(const QString &name, QSize size);
     Shape *shape(const QString &name, QRect r, QColor fill, QColor border = QColor());
     Shape *gradient(const QString &name, QRect r, QColor top, QColor bottom, QColor border = QColor());
-    QListWidget *list(const QString &name, QRect r, const FontSpec &font = Verdana());
+    QListWidget *list(const QString &name, QRect r, const FontStyle &font = Verdana());
     // Read-only string grid.
     QTableWidget *grid(const QString &name, QRect r, int rows, int columns,
-                       const FontSpec &font = Verdana());
+                       const FontStyle &font = Verdana());
 
 private:
     template <class W>
     W *place(W *w, const QString &name, QRect r);
     QWidget *m_c;
+};
+
+// The background of a window frame: a vertical gradient behind the controls (none until set).
+class FrameBackground {
+public:
+    void set(QWidget *window, QColor top, QColor bottom);
+    void paint(QWidget *window) const;
+private:
+    QColor m_top, m_bottom;
 };
 
 // A long-lived main window: a top-level widget registered under its reference name
@@ -171,8 +180,7 @@ class MainWindow : public QWidget {
 public:
     MainWindow(const QString &reference, const QString &caption);
     ~MainWindow() override;
-    // Paints a vertical gradient behind the controls.
-    void setBackground(QColor top, QColor bottom);
+    void setBackground(QColor top, QColor bottom) { m_background.set(this, top, bottom); }
     // CloseCommand: closes the window as its title-bar close box does.
     void closeCommand() { close(); }
 protected:
@@ -180,55 +188,53 @@ protected:
     virtual void formClose();
     void showEvent(QShowEvent *) override;
     void closeEvent(QCloseEvent *) override;
-    void paintEvent(QPaintEvent *) override;
+    void paintEvent(QPaintEvent *) override { m_background.paint(this); }
 private:
     QString m_reference;
-    QColor m_top, m_bottom;
+    FrameBackground m_background;
 };
 
-// An on-demand window (or a long-lived small one such as the log-in): fixed client size, no
-// title-bar buttons, centred on the screen or on its owner when shown; Escape does not close
-// it. closeCommand() (CloseCommand) ends its display. Every show from code runs formShow(),
-// every hide formClose(). `name` is the design name, used as objectName ("frmCodFisc").
-class FixedDialog : public QDialog {
+// What the on-demand windows share: every show from code runs formShow(), every hide
+// formClose(); closeCommand() (CloseCommand) ends the display; Escape does not. `name` is the
+// design name, used as objectName ("frmCodFisc").
+class FormDialog : public QDialog {
+    Q_OBJECT
+public:
+    void setBackground(QColor top, QColor bottom) { m_background.set(this, top, bottom); }
+    void closeCommand();
+protected:
+    FormDialog(QWidget *owner, Qt::WindowFlags flags, const QString &name, const QString &caption);
+    virtual void formShow() {}
+    virtual void formClose() {}
+    void showEvent(QShowEvent *) override;
+    void hideEvent(QHideEvent *) override;
+    void paintEvent(QPaintEvent *) override { m_background.paint(this); }
+    void reject() override {}
+private:
+    FrameBackground m_background;
+};
+
+// An on-demand window (or a long-lived small one such as the log-in) of a fixed client size,
+// no title-bar buttons, centred on the screen or on its owner when shown.
+class FixedDialog : public FormDialog {
     Q_OBJECT
 public:
     enum class Placement { Screen, Owner };
     FixedDialog(QWidget *owner, const QString &name, const QString &caption, QSize client,
                 Placement placement = Placement::Screen);
-    void setBackground(QColor top, QColor bottom);
-    void closeCommand();
     void setVisible(bool visible) override;
-protected:
-    virtual void formShow() {}
-    virtual void formClose() {}
-    void showEvent(QShowEvent *) override;
-    void hideEvent(QHideEvent *) override;
-    void paintEvent(QPaintEvent *) override;
-    void reject() override;
 private:
-    QColor m_top, m_bottom;
     Placement m_placement;
 };
 
 // An on-demand window that opens maximised with the usual title-bar buttons (inventory list,
-// summaries). Its close box or closeCommand() ends its display; Escape does not.
-class MaximisedDialog : public QDialog {
+// summaries). Its close box ends its display too.
+class MaximisedDialog : public FormDialog {
     Q_OBJECT
 public:
     MaximisedDialog(QWidget *owner, const QString &name, const QString &caption);
-    void setBackground(QColor top, QColor bottom);
-    void closeCommand();
 protected:
-    virtual void formShow() {}
-    virtual void formClose() {}
-    void showEvent(QShowEvent *) override;
-    void hideEvent(QHideEvent *) override;
     void closeEvent(QCloseEvent *) override;
-    void paintEvent(QPaintEvent *) override;
-    void reject() override;
-private:
-    QColor m_top, m_bottom;
 };
 
 // CloseCommand for any window: ends a dialog's display, closes anything else.

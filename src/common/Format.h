@@ -3,6 +3,6 @@
 namespace orb {
 // The process-wide formats every window relies on: decimal comma and day/month/year dates.
 // The program's own conversions (Numbers.h) do not read them; this keeps Qt's widgets in
-// step with them. Idempotent; cannot fail.
+// step with them. Start-up runs it once, before the windows are made; cannot fail.
 void FormatSetup();
 } // namespace orb

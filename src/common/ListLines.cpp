@@ -62,7 +62,7 @@ QString RecordView::text(const QString &name) const {
 
 Record RecordView::record() const { return Record(*m_layout, QByteArray(m_data, m_layout->size())); }
 
-FontSpec ListLineFont() { return CourierNew(11, false, false); }
+FontStyle ListLineFont() { return CourierNew(11, false, false); }
 
 void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept, const LineFormat &line,
                QStringList &out) {
@@ -150,19 +150,19 @@ void PrintListDocument(Canvas &canvas, const QString &title, const QStringList &
     canvas.endDocument();
 }
 
-void ListPrintout(QWidget *parent, const QStringList &lines, const ListPrintSpec &spec) {
+void ListPrintout(QWidget *parent, const QStringList &lines, const ListPrintOptions &options) {
     if (lines.isEmpty()) {
-        services().message(spec.emptyNotice, msg::EmptyListPrint, parent);
+        services().message(options.emptyNotice, msg::EmptyListPrint, parent);
         return;
     }
-    if (!services().question(spec.question, parent))
+    if (!services().question(options.question, parent))
         return;
     const std::optional<int> copies = CopiesPrompt(parent);
     if (!copies)
         return;
     for (int copy = 0; copy < *copies; ++copy) {
-        std::unique_ptr<Canvas> canvas = services().beginPrintJob(spec.orientation);
-        PrintListDocument(*canvas, spec.title, lines, spec.totals);
+        std::unique_ptr<Canvas> canvas = services().beginPrintJob(options.orientation);
+        PrintListDocument(*canvas, options.title, lines, options.totals);
     }
 }
 

@@ -46,7 +46,7 @@ using RecordFilter = std::function<bool(const RecordView &)>;
 using WriteBack = std::function<void(const RecordView &, int number)>;
 
 // "Courier New" 11: the lines of every list, on screen and in print.
-FontSpec ListLineFont();
+FontStyle ListLineFont();
 
 // ---------------------------------------------------------------- routines without a window
 
@@ -86,7 +86,7 @@ int FindNextLine(const QStringList &lines, int selected, const QString &s, bool 
 // total lines, and the footer with the date and time of printing.
 void PrintListDocument(Canvas &canvas, const QString &title, const QStringList &lines, const QStringList &totals);
 
-struct ListPrintSpec {
+struct ListPrintOptions {
     QString question = msg::PrintRiepilogo;
     QString title;
     PageOrientation orientation = PageOrientation::Landscape;
@@ -94,6 +94,6 @@ struct ListPrintSpec {
     QStringList totals;
 };
 // The print command of a list: empty-list notice, question, copies, one job per copy.
-void ListPrintout(QWidget *parent, const QStringList &lines, const ListPrintSpec &spec);
+void ListPrintout(QWidget *parent, const QStringList &lines, const ListPrintOptions &options);
 
 } // namespace orb

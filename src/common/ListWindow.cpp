@@ -122,21 +122,21 @@ int ScreenFittedWidth(QWidget *owner, int designed) {
     return screen ? FittedClientWidth(designed, screen->availableGeometry().width()) : designed;
 }
 
-ListWindow::ListWindow(QWidget *owner, const ListWindowSpec &spec)
-    : FixedDialog(owner, spec.name, spec.caption,
+ListWindow::ListWindow(QWidget *owner, const ListWindowOptions &options)
+    : FixedDialog(owner, options.name, options.caption,
                   QSize(ScreenFittedWidth(owner, ClientSize.width()), ClientSize.height())),
-      m_spec(spec) {
+      m_options(options) {
     setBackground(QColor(0xE4, 0xEC, 0xF7), QColor(0xFB, 0xFC, 0xFE));
     const int W = width();
     FormBuilder b(this);
     panContainer = b.panel(QStringLiteral("panContainer"), rect());
     FormBuilder p = b.in(panContainer);
 
-    lstRecords = new RecordList(panContainer, spec.sorted);
+    lstRecords = new RecordList(panContainer, options.sorted);
     lstRecords->setGeometry(20, 20, W - 40, 400);
     lstRecords->show();
 
-    if (spec.lookup)
+    if (options.lookup)
         lblDoppioClic = p.label(QStringLiteral("lblDoppioClic"), QPoint(22, 430),
                                 QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
                                 Verdana(12, false), QColor(0x1F, 0x3A, 0x68));
@@ -162,7 +162,7 @@ ListWindow::ListWindow(QWidget *owner, const ListWindowSpec &spec)
     OnClick(btnTrova, [this] { btnTrovaClick(); });
     OnClick(btnStampa, [this] { btnStampaClick(); });
     OnClick(btnChiudi, [this] { btnChiudiClick(); });
-    if (spec.lookup)
+    if (options.lookup)
         OnEvent(lstRecords, &RecordList::listDoubleClicked, [this] { lstRecordsDblClick(); });
 }
 
@@ -188,21 +188,21 @@ void ListWindow::fillFromArchive() {
 
 void ListWindow::formShow() {
     resetFind();
-    if (m_spec.fillOnShow)
+    if (m_options.fillOnShow)
         fillFromArchive();
     txtTrova->setFocus(Qt::OtherFocusReason);
 }
 
 void ListWindow::formClose() { lstRecords->clear(); }
 
-void ListWindow::btnTrovaClick() { ListFindNext(lstRecords, txtTrova->text(), m_lastFind, m_spec.emptyNotice, this); }
+void ListWindow::btnTrovaClick() { ListFindNext(lstRecords, txtTrova->text(), m_lastFind, m_options.emptyNotice, this); }
 
 void ListWindow::btnStampaClick() {
-    ListPrintSpec print;
-    print.question = m_spec.printQuestion;
-    print.title = m_spec.printTitle;
-    print.orientation = m_spec.orientation;
-    print.emptyNotice = m_spec.emptyNotice;
+    ListPrintOptions print;
+    print.question = m_options.printQuestion;
+    print.title = m_options.printTitle;
+    print.orientation = m_options.orientation;
+    print.emptyNotice = m_options.emptyNotice;
     print.totals = totalLines();
     ListPrintout(this, lstRecords->lines(), print);
 }
@@ -224,10 +224,10 @@ void ListWindow::lstRecordsDblClick() {
 
 // ---------------------------------------------------------------- SearchWindow
 
-SearchWindow::SearchWindow(QWidget *owner, const ListWindowSpec &spec, const QVector<Criterion> &criteria)
+SearchWindow::SearchWindow(QWidget *owner, const ListWindowOptions &options, const QVector<Criterion> &criteria)
     : ListWindow(owner,
                  [&] {
-                     ListWindowSpec s = spec;
+                     ListWindowOptions s = options;
                      s.fillOnShow = false;
                      return s;
                  }()),

@@ -10,9 +10,9 @@
 //   listLine(r)     the line of a record
 //   listed(r)       ListWindow only: which records the list shows (default: all)
 //   writeBack(r, n) what a double-click applies for each record equal to the chosen line,
-//                   with its 1-based number (windows with ListWindowSpec::lookup)
+//                   with its 1-based number (windows with ListWindowOptions::lookup)
 //   totalLines()    lines printed after the list (default: none)
-// The fixed texts and options are in ListWindowSpec.
+// The fixed texts and options are in ListWindowOptions.
 
 #include "common/FieldTable.h"
 #include "common/ListLines.h"
@@ -76,7 +76,7 @@ int FittedClientWidth(int designed, int availableWidth);
 // The same on the screen of `owner` (the primary screen without an owner).
 int ScreenFittedWidth(QWidget *owner, int designed);
 
-struct ListWindowSpec {
+struct ListWindowOptions {
     QString name;                 // design name, also objectName ("frmDisponibili")
     QString caption;
     bool sorted = true;           // false: archive order (pending lists, summaries)
@@ -101,7 +101,7 @@ public:
     QPushButton *btnChiudi = nullptr;
     QWidget *panContainer = nullptr;   // the result controls
 
-    const ListWindowSpec &spec() const { return m_spec; }
+    const ListWindowOptions &options() const { return m_options; }
     const QString &lastFindText() const { return m_lastFind; }
 
     // Handlers.
@@ -115,7 +115,7 @@ public:
     void fillFromArchive();
 
 protected:
-    ListWindow(QWidget *owner, const ListWindowSpec &spec);
+    ListWindow(QWidget *owner, const ListWindowOptions &options);
 
     virtual QString archivePath() const = 0;
     virtual const RecordLayout &layout() const = 0;
@@ -134,7 +134,7 @@ protected:
     QLabel *lblDoppioClic = nullptr;
 
 private:
-    ListWindowSpec m_spec;
+    ListWindowOptions m_options;
     QString m_lastFind;
 };
 
@@ -162,7 +162,7 @@ public:
     void btnAnnullaClick();     // CloseCommand
 
 protected:
-    SearchWindow(QWidget *owner, const ListWindowSpec &spec, const QVector<Criterion> &criteria);
+    SearchWindow(QWidget *owner, const ListWindowOptions &options, const QVector<Criterion> &criteria);
     void formShow() override;
     void formClose() override;
 

@@ -2,8 +2,8 @@
 
 namespace orb {
 
-FontSpec PageFont(double size, PageStyle style) {
-    FontSpec f;
+FontStyle PageFont(double size, PageStyle style) {
+    FontStyle f;
     f.family = QStringLiteral("Tahoma");
     f.size = size;
     f.bold = style == PageStyle::Bold;

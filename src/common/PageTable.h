@@ -15,7 +15,7 @@ namespace orb {
 enum class PageStyle { Regular, Bold, Italic };
 
 // The printouts' font: Tahoma, size in 1/96 inch.
-FontSpec PageFont(double size, PageStyle style);
+FontStyle PageFont(double size, PageStyle style);
 
 // A rectangle, filled with `fill` when it is valid, then outlined in black when `outline`.
 struct PageBox {

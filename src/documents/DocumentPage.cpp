@@ -17,8 +17,8 @@ const QColor kOrange(0xFFFFA500);
 constexpr int kLogoWidth = 297;
 constexpr int kLogoHeight = 184;
 
-FontSpec tahoma(double size, bool bold, bool italic = false) {
-    FontSpec f;
+FontStyle tahoma(double size, bool bold, bool italic = false) {
+    FontStyle f;
     f.family = QStringLiteral("Tahoma");
     f.size = size;
     f.bold = bold;
@@ -53,7 +53,7 @@ public:
     void text(double x, double y, double x2, const QString &text, TextAlign align) {
         m_canvas.drawText(QRectF(QPointF(at(x), at(y)), QPointF(at(x2), m_canvas.pageHeight())), text, align, false);
     }
-    void font(const FontSpec &f) { m_canvas.setFont(f); }
+    void font(const FontStyle &f) { m_canvas.setFont(f); }
 
 private:
     Canvas &m_canvas;

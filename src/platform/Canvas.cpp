@@ -33,16 +33,16 @@ const QImage &metricsDevice(int dpi) {
 
 } // namespace
 
-QFont qfontFor(const FontSpec &spec, int) {
-    QFont f(spec.family);
+QFont qfontFor(const FontStyle &style, int) {
+    QFont f(style.family);
     // Layout sizes are 1/96 inch: 0.75 point each; the device's dpi turns points into pixels.
-    f.setPointSizeF(spec.size * 0.75);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
+    f.setPointSizeF(style.size * 0.75);
+    f.setBold(style.bold);
+    f.setItalic(style.italic);
+    f.setUnderline(style.underline);
     // Tahoma stands in as DejaVu Sans, whose letters have Verdana's width; Tahoma's are about
     // 86 % of that, and the one-page layouts are measured for Tahoma.
-    if (spec.family == QLatin1String("Tahoma"))
+    if (style.family == QLatin1String("Tahoma"))
         f.setStretch(86);
     return f;
 }
@@ -84,12 +84,12 @@ int PainterCanvas::pageWidth() const { return m_width; }
 int PainterCanvas::pageHeight() const { return m_height; }
 int PainterCanvas::dpi() const { return m_dpi; }
 
-void PainterCanvas::setFont(const FontSpec &font) {
+void PainterCanvas::setFont(const FontStyle &font) {
     m_font = font;
     m_painter->setFont(qfontFor(font, m_dpi));
 }
 
-FontSpec PainterCanvas::font() const { return m_font; }
+FontStyle PainterCanvas::font() const { return m_font; }
 
 void PainterCanvas::setFillColor(const QColor &color) { m_fill = color; }
 

@@ -14,18 +14,18 @@ class QPainter;
 
 namespace orb {
 
-struct FontSpec {
+struct FontStyle {
     QString family = QStringLiteral("Courier New");
     double size = 12; // 1/96 inch
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    bool operator==(const FontSpec &o) const = default;
+    bool operator==(const FontStyle &o) const = default;
 };
 
 // The fixed-pitch font of the printouts.
-inline FontSpec CourierNew(double size, bool bold = false, bool underline = false) {
-    FontSpec f;
+inline FontStyle CourierNew(double size, bool bold = false, bool underline = false) {
+    FontStyle f;
     f.family = QStringLiteral("Courier New");
     f.size = size;
     f.bold = bold;
@@ -42,8 +42,8 @@ public:
     virtual int pageHeight() const = 0;
     virtual int dpi() const = 0;
 
-    virtual void setFont(const FontSpec &font) = 0;
-    virtual FontSpec font() const = 0;
+    virtual void setFont(const FontStyle &font) = 0;
+    virtual FontStyle font() const = 0;
     // Fill colour, also used for text.
     virtual void setFillColor(const QColor &color) = 0;
     // Height of a line of `text` in the current font, device pixels (unrounded).
@@ -60,8 +60,8 @@ public:
     virtual void endDocument() = 0;
 };
 
-// QFont for a FontSpec on a device of `dpi` dots per inch.
-QFont qfontFor(const FontSpec &spec, int dpi);
+// QFont for a FontStyle on a device of `dpi` dots per inch.
+QFont qfontFor(const FontStyle &style, int dpi);
 
 // Draws with QPainter on a printer (begun by the constructor) or on an image.
 class PainterCanvas : public Canvas {
@@ -75,8 +75,8 @@ public:
     int pageWidth() const override;
     int pageHeight() const override;
     int dpi() const override;
-    void setFont(const FontSpec &font) override;
-    FontSpec font() const override;
+    void setFont(const FontStyle &font) override;
+    FontStyle font() const override;
     void setFillColor(const QColor &color) override;
     double textHeight(const QString &text) override;
     double textWidth(const QString &text) override;
@@ -91,7 +91,7 @@ private:
     QPagedPaintDevice *m_printer = nullptr;
     std::unique_ptr<QPainter> m_painter;
     int m_width = 0, m_height = 0, m_dpi = 96;
-    FontSpec m_font;
+    FontStyle m_font;
     QColor m_fill = Qt::black;
     bool m_ended = false;
 };
@@ -104,7 +104,7 @@ public:
         Op op = Op::Text;
         QRectF rect;        // text rectangle, rectangle, image target; line: from topLeft to bottomRight
         QString text;
-        FontSpec font;
+        FontStyle font;
         QColor color;
         TextAlign align = TextAlign::Leading;
         bool wordWrap = false;
@@ -119,8 +119,8 @@ public:
     int pageWidth() const override { return m_width; }
     int pageHeight() const override { return m_height; }
     int dpi() const override { return m_dpi; }
-    void setFont(const FontSpec &font) override { m_font = font; }
-    FontSpec font() const override { return m_font; }
+    void setFont(const FontStyle &font) override { m_font = font; }
+    FontStyle font() const override { return m_font; }
     void setFillColor(const QColor &color) override { m_fill = color; }
     double textHeight(const QString &text) override;
     double textWidth(const QString &text) override;
@@ -140,7 +140,7 @@ public:
 private:
     Item item(Op op, const QRectF &rect, const QString &text) const;
     int m_width, m_height, m_dpi;
-    FontSpec m_font;
+    FontStyle m_font;
     QColor m_fill = Qt::black;
     QVector<Item> m_items;
     int m_page = 0;

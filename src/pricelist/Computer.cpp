@@ -1,7 +1,6 @@
 #include "pricelist/Computer.h"
 
 #include "common/Controls.h"
-#include "common/Format.h"
 #include "common/Registry.h"
 #include "common/WebSearch.h"
 #include "common/WriteBack.h"
@@ -50,7 +49,6 @@ CardDesign Design() {
 } // namespace
 
 TfrmComputer::TfrmComputer() : CardWindow(Design()) {
-    FormatSetup();
     setCommands({
         command(CardAction::New),
         command(CardAction::Duplicate),

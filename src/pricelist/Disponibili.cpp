@@ -11,7 +11,7 @@ ComputerAvailabilityList::ComputerAvailabilityList(QWidget *owner, const QString
                                                    const QString &printTitle, const QString &flag)
     : ListWindow(owner,
                  [&] {
-                     ListWindowSpec s;
+                     ListWindowOptions s;
                      s.name = name;
                      s.caption = caption;
                      s.printTitle = printTitle;

@@ -7,8 +7,8 @@
 namespace orb {
 namespace {
 
-ExportWindowSpec Spec() {
-    ExportWindowSpec s;
+ExportWindowOptions Design() {
+    ExportWindowOptions s;
     s.name = QStringLiteral("frmExpComputer");
     s.caption = QStringLiteral(" Esporta listino computer in Microsoft Excel");
     s.title = QStringLiteral("Esporta listino computer in Microsoft Excel");
@@ -51,7 +51,7 @@ ExportWindowSpec Spec() {
 
 } // namespace
 
-TfrmExpComputer::TfrmExpComputer(QWidget *owner) : ExportWindow(owner, Spec()) {}
+TfrmExpComputer::TfrmExpComputer(QWidget *owner) : ExportWindow(owner, Design()) {}
 
 QString TfrmExpComputer::archivePath() const { return programFile(QLatin1String(kComputerFile)); }
 

@@ -10,8 +10,8 @@
 namespace orb {
 namespace {
 
-ListWindowSpec Spec() {
-    ListWindowSpec s;
+ListWindowOptions Design() {
+    ListWindowOptions s;
     s.name = QStringLiteral("frmTrovaComputer");
     s.caption = QStringLiteral(" Trova computer in listino");
     s.printTitle = QStringLiteral("Listino computer");
@@ -25,7 +25,7 @@ QVector<SearchWindow::Criterion> Criteria() {
 
 } // namespace
 
-TfrmTrovaComputer::TfrmTrovaComputer(QWidget *owner) : SearchWindow(owner, Spec(), Criteria()) {}
+TfrmTrovaComputer::TfrmTrovaComputer(QWidget *owner) : SearchWindow(owner, Design(), Criteria()) {}
 
 QString TfrmTrovaComputer::archivePath() const { return programFile(QLatin1String(kComputerFile)); }
 

@@ -22,22 +22,22 @@ const QColor kSideWall = QColor::fromRgba(0xFFE6E6E6);
 const QColor kFloor = QColor::fromRgba(0xFFD8D8D8);
 const QColor kMarkFill = QColor::fromRgba(0xFFFFFFE1);
 
-FontSpec plainVerdana(double size, bool bold = false) {
-    FontSpec f;
+FontStyle plainVerdana(double size, bool bold = false) {
+    FontStyle f;
     f.family = QStringLiteral("Verdana");
     f.size = size;
     f.bold = bold;
     return f;
 }
 
-const FontSpec kLabelFont = plainVerdana(11);
-const FontSpec kMarkFont = plainVerdana(11);
-const FontSpec kLegendFont = plainVerdana(11);
-const FontSpec kLegendTitleFont = plainVerdana(11, true);
+const FontStyle kLabelFont = plainVerdana(11);
+const FontStyle kMarkFont = plainVerdana(11);
+const FontStyle kLegendFont = plainVerdana(11);
+const FontStyle kLegendTitleFont = plainVerdana(11, true);
 
 // A font whose size is `font.size` units of the painter's coordinates whatever the device's
 // resolution, so the same layout paints alike on screen and on a scaled picture.
-QFont deviceFont(const FontSpec &font, const QPaintDevice *device) {
+QFont deviceFont(const FontStyle &font, const QPaintDevice *device) {
     QFont f = qfontFor(font, 96);
     const int dpi = device ? device->logicalDpiY() : 96;
     f.setPointSizeF(font.size * 0.75 * 96.0 / (dpi > 0 ? dpi : 96));
@@ -49,12 +49,12 @@ const QImage &metricsImage() {
     return image;
 }
 
-QFontMetricsF metrics(const FontSpec &font) {
+QFontMetricsF metrics(const FontStyle &font) {
     return QFontMetricsF(deviceFont(font, &metricsImage()), &metricsImage());
 }
 
-double textWidth(const FontSpec &font, const QString &text) { return metrics(font).horizontalAdvance(text); }
-double textHeight(const FontSpec &font) { return metrics(font).height(); }
+double textWidth(const FontStyle &font, const QString &text) { return metrics(font).horizontalAdvance(text); }
+double textHeight(const FontStyle &font) { return metrics(font).height(); }
 
 QString valueText(double v) { return NumberToText(v); }
 
@@ -89,7 +89,7 @@ public:
         s.pen = pen;
         m_scene.shapes.append(s);
     }
-    void text(ChartRole role, int point, const QRectF &r, const QString &t, const FontSpec &font,
+    void text(ChartRole role, int point, const QRectF &r, const QString &t, const FontStyle &font,
               const QColor &color, int align) {
         ChartShape s;
         s.kind = ChartShape::Kind::Text;

@@ -33,7 +33,7 @@ struct ChartShape {
     double penWidth = 1;
     QRectF rect;           // text box
     QString text;
-    FontSpec font;
+    FontStyle font;
     int align = 0;         // Qt::Alignment flags of a text
 };
 

@@ -25,8 +25,8 @@ const Month &month(int m) {
     return kMonths[m - 1];
 }
 
-FontSpec verdanaBold(double size) {
-    FontSpec f;
+FontStyle verdanaBold(double size) {
+    FontStyle f;
     f.family = QStringLiteral("Verdana");
     f.size = size;
     f.bold = true;

@@ -21,7 +21,7 @@ struct ChartPoint {
 
 struct ChartText {
     QString text;
-    FontSpec font;
+    FontStyle font;
     QColor color;
 };
 

@@ -1,7 +1,6 @@
 #include "reports/MenuStats.h"
 
 #include "common/Controls.h"
-#include "common/Format.h"
 #include "common/Registry.h"
 #include "common/Text.h"
 #include "platform/Artwork.h"
@@ -27,7 +26,6 @@ QString MenuStatsNext(const QString &tag) {
 
 TfrmMenuStats::TfrmMenuStats()
     : MainWindow(QStringLiteral("frmMenuStats"), QStringLiteral(" Orbisan - Statistiche incassi annuali")) {
-    FormatSetup();
     setBackground(QColor(0xDC, 0xD7, 0xF7), Qt::white);
     FormBuilder w(this);
     panContainer = w.centredPanel(QStringLiteral("panContainer"), QSize(995, 692));

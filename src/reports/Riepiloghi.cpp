@@ -2,7 +2,6 @@
 
 #include "common/Controls.h"
 #include "common/Fields.h"
-#include "common/Format.h"
 #include "common/ListLines.h"
 #include "common/ListWindow.h"
 #include "common/Registry.h"
@@ -56,7 +55,6 @@ protected:
 PeriodSummaryWindow::PeriodSummaryWindow(QWidget *owner, SummaryKind kind, SummaryPeriod period,
                                          const QString &name)
     : MaximisedDialog(owner, name, SummaryCaption(kind, period)), m_kind(kind), m_period(period) {
-    FormatSetup();
     setBackground(QColor(0xDC, 0xD7, 0xF7), Qt::white);
     buildResult();
     if (period != SummaryPeriod::Year) {
@@ -160,7 +158,7 @@ void PeriodSummaryWindow::buildResult() {
     panInfo = b.label(QStringLiteral("panInfo"), QRect(28, 644, 939, 32), SummaryCountText(m_kind, 0), Tahoma(12),
                       Qt::white);
 
-    FieldSpec find;
+    FieldRules find;
     find.keyUp = KeyUpRule::None;
     find.keyDown = KeyDownRule::None;
     find.exit = ExitRule::GlowOff;
@@ -262,7 +260,7 @@ QStringList PeriodSummaryWindow::totalLines() const {
 }
 
 void PeriodSummaryWindow::btnStampaClick() {
-    ListPrintSpec print;
+    ListPrintOptions print;
     print.question = msg::PrintRiepilogo;
     print.title = QStringLiteral("Tipologia riepilogo: ") + Trim(titTipologia->text());
     print.orientation = PageOrientation::Landscape;

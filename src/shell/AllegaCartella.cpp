@@ -52,7 +52,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
             QStringLiteral("Per aprire un file è sufficiente premere il pulsante Apri."));
 
     // Tab order follows creation: path, Sfoglia, Apri, description of each slot in turn.
-    FieldSpec plain;
+    FieldRules plain;
     plain.glow = false;
     plain.keyUp = KeyUpRule::None;
     plain.keyDown = KeyDownRule::None;

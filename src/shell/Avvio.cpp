@@ -2,7 +2,6 @@
 
 #include "common/Contacts.h"
 #include "common/Controls.h"
-#include "common/Format.h"
 #include "shell/AvvioHelp.h"
 #include "common/Registry.h"
 #include "platform/Artwork.h"
@@ -57,7 +56,6 @@ QString siteName() { return QUrl(kWebSite).host(); }
 } // namespace
 
 TfrmAvvio::TfrmAvvio() : MainWindow(QStringLiteral("frmAvvio"), QStringLiteral(" Orbisan")) {
-    FormatSetup();
     setBackground(kLavender, Qt::white);
     FormBuilder w(this);
     QWidget *pan = w.centredPanel(QStringLiteral("panContainer"), QSize(995, 692));

@@ -55,7 +55,7 @@ TfrmCambiaPassword::TfrmCambiaPassword()
     const QList<QPair<QLineEdit *, QLineEdit *>> chain{
         {txtPasswordOld, txtPasswordNew}, {txtPasswordNew, txtConferma}, {txtConferma, txtPasswordOld}};
     for (const auto &[field, next] : chain) {
-        FieldSpec spec;
+        FieldRules spec;
         spec.keyUp = KeyUpRule::None;
         spec.keyDown = KeyDownRule::Chain;
         spec.exit = ExitRule::GlowOff;

@@ -19,11 +19,11 @@ TfrmCarta::TfrmCarta(QWidget *owner)
                           {304, 128, 160, 28},
                           {186, 184, 116, 28}}),
       txtNumero(field()) {
-    FieldSpec spec;
-    spec.limit = 30;
-    spec.keyUp = KeyUpRule::TrimUpperCut;
-    spec.keyDown = KeyDownRule::Digits;
-    declareField(spec);
+    FieldRules rules;
+    rules.limit = 30;
+    rules.keyUp = KeyUpRule::TrimUpperCut;
+    rules.keyDown = KeyDownRule::Digits;
+    declareField(rules);
 }
 
 } // namespace orb

@@ -31,12 +31,12 @@ CheckDialog::CheckDialog(QWidget *owner, const CheckDialogDesign &d)
     FormBuilder b = window.in(window.centredPanel(QStringLiteral("panSfondo"), d.panel));
     b.shape(QStringLiteral("shpContainer"), d.container, ContainerGrey);
     b.picture(QStringLiteral("imgLogo"), d.logo, DialogTitleArt(d.icon, d.logoText), false);
-    FontSpec arial;
+    FontStyle arial;
     arial.family = QStringLiteral("Arial");
     arial.size = 12;
     lblTitolo = b.label(QStringLiteral("lblTitolo"), d.titlePos, d.titleText, arial);
     b.gradient(QStringLiteral("shpCodFisc"), d.frame, MidnightBlue, Qt::white);
-    FontSpec courier;
+    FontStyle courier;
     courier.family = QStringLiteral("Courier New");
     courier.size = 20;
     courier.bold = true;
@@ -47,11 +47,11 @@ CheckDialog::CheckDialog(QWidget *owner, const CheckDialogDesign &d)
     OnClick(btnChiudi, [this] { btnChiudiClick(); });
 }
 
-void CheckDialog::declareField(FieldSpec spec) {
-    spec.glow = false;
-    spec.exit = ExitRule::CutNoGlow;
-    spec.next = btnControlla;
-    DeclareField(m_field, spec);
+void CheckDialog::declareField(FieldRules rules) {
+    rules.glow = false;
+    rules.exit = ExitRule::CutNoGlow;
+    rules.next = btnControlla;
+    DeclareField(m_field, rules);
 }
 
 void CheckDialog::formShow() { m_field->setFocus(Qt::OtherFocusReason); }

@@ -53,7 +53,7 @@ protected:
     // Builds the design; the subclass then declares its field with declareField().
     CheckDialog(QWidget *owner, const CheckDialogDesign &design);
     // The field's conventions, with Return moving to btnControlla.
-    void declareField(FieldSpec spec);
+    void declareField(FieldRules rules);
     virtual CheckOutcome check(const QString &text) const = 0;
 
     void btnControllaClick();

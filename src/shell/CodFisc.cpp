@@ -19,11 +19,11 @@ TfrmCodFisc::TfrmCodFisc(QWidget *owner)
                           {268, 128, 160, 28},
                           {170, 184, 116, 28}}),
       txtCodFisc(field()) {
-    FieldSpec spec;
-    spec.limit = 16;
-    spec.keyUp = KeyUpRule::TrimUpperCut;
-    spec.keyDown = KeyDownRule::Chain;
-    declareField(spec);
+    FieldRules rules;
+    rules.limit = 16;
+    rules.keyUp = KeyUpRule::TrimUpperCut;
+    rules.keyDown = KeyDownRule::Chain;
+    declareField(rules);
 }
 
 } // namespace orb

@@ -14,14 +14,14 @@
 namespace orb {
 
 TfrmGuida::TfrmGuida(QWidget *owner)
-    : FixedDialog(owner, QStringLiteral("frmGuida"), QStringLiteral(" Guida all'utilizzo del software"), {670, 572}) {
+    : LinkDialog(owner, QStringLiteral("frmGuida"), QStringLiteral(" Guida all'utilizzo del software"), {670, 572}) {
     setBackground(Qt::white, QColor(0xBF, 0xD8, 0xEF));
     FormBuilder window(this);
     FormBuilder b = window.in(window.centredPanel(QStringLiteral("panSfondo"), {642, 540}));
     b.shape(QStringLiteral("shpSfondo"), {8, 8, 625, 89}, Qt::white);
     b.picture(QStringLiteral("imgLogo"), {24, 16, 587, 69},
               DialogTitleArt(IconKind::Help, QStringLiteral("Guida all'utilizzo del software")), false);
-    FontSpec arial;
+    FontStyle arial;
     arial.family = QStringLiteral("Arial");
     arial.size = 16;
     arial.bold = true;
@@ -32,20 +32,11 @@ TfrmGuida::TfrmGuida(QWidget *owner)
     txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtGuida->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     imgPDF = b.picture(QStringLiteral("imgPDF"), {8, 496, 27, 27}, IconArt(IconKind::Pdf));
-    lnkWeb = b.label(QStringLiteral("lnkWeb"), QPoint(44, 500), QStringLiteral("Visualizza guida in formato PDF"),
-                     LinkFont(), LinkRest);
-    btnChiudi = b.button(QStringLiteral("btnChiudi"), {472, 488, 161, 41}, QStringLiteral("Chiudi"));
-    BindLink(lnkWeb, imgPDF, [this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); }, [this] { lnkWebClick(); });
-    OnClick(btnChiudi, [this] { btnChiudiClick(); });
+    makeLink(b, QPoint(44, 500), QStringLiteral("Visualizza guida in formato PDF"), imgPDF);
+    makeClose(b, {472, 488, 161, 41});
 }
 
-void TfrmGuida::formShow() { SetOuterSize(this, {676, 598}); }
-
-void TfrmGuida::lnkWebMouseDown() { SetLinkColour(lnkWeb, LinkHeld); }
-void TfrmGuida::lnkWebMouseUp() { SetLinkColour(lnkWeb, LinkRest); }
-
 void TfrmGuida::lnkWebClick() {
-    SetLinkColour(lnkWeb, LinkRest);
     TMisc::Open(QLatin1Char('"') + services().programFolder() + QStringLiteral("Guida.pdf") + QLatin1Char('"'));
 }
 

@@ -1,17 +1,16 @@
 #pragma once
 // The help window and the help command of every window.
 
-#include "common/Form.h"
 #include "common/HelpTopics.h"
+#include "shell/HelpKit.h"
 
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class QWidget;
 
 namespace orb {
 
-class TfrmGuida : public FixedDialog {
+class TfrmGuida : public LinkDialog {
     Q_OBJECT
 public:
     explicit TfrmGuida(QWidget *owner);
@@ -19,17 +18,9 @@ public:
     QLabel *lblTitolo;
     QPlainTextEdit *txtGuida;
     Picture *imgPDF;
-    QLabel *lnkWeb;
-    QPushButton *btnChiudi;
-
-protected:
-    void formShow() override;
 
 private:
-    void btnChiudiClick() { closeCommand(); }
-    void lnkWebClick();
-    void lnkWebMouseDown();
-    void lnkWebMouseUp();
+    void lnkWebClick() override;
 };
 
 // Creates the help window owned by `owner`, fills title and text with the topic, shows it

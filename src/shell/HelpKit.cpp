@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 
 namespace orb {
 namespace {
@@ -50,10 +51,11 @@ void SetLinkColour(QLabel *link, const QColor &colour) {
     link->setPalette(pal);
 }
 
-void BindLink(QLabel *link, Picture *picture, std::function<void()> down, std::function<void()> up,
-              std::function<void()> click) {
+void BindLink(QLabel *link, Picture *picture, std::function<void()> click) {
     link->setCursor(Qt::PointingHandCursor);
     SetLinkColour(link, LinkRest);
+    const std::function<void()> down = [link] { SetLinkColour(link, LinkHeld); };
+    const std::function<void()> up = [link] { SetLinkColour(link, LinkRest); };
     new LinkMouse(link, down, up, click);
     if (picture) {
         OnEvent(picture, &Picture::pressed, down);
@@ -62,18 +64,20 @@ void BindLink(QLabel *link, Picture *picture, std::function<void()> down, std::f
     }
 }
 
-FontSpec LinkFont() {
-    FontSpec f = Tahoma(14);
+FontStyle LinkFont() {
+    FontStyle f = Tahoma(14);
     f.underline = true;
     return f;
 }
 
-void SetOuterSize(QWidget *window, QSize outer) {
-    const QSize frame = window->frameGeometry().size() - window->size();
-    const QSize client = (outer - frame).expandedTo(QSize(1, 1));
-    const QPoint centre = window->geometry().center();
-    window->setFixedSize(client);
-    window->move(window->pos() + centre - window->geometry().center());
+void LinkDialog::makeLink(FormBuilder &b, QPoint at, const QString &text, Picture *picture) {
+    lnkWeb = b.label(QStringLiteral("lnkWeb"), at, text, LinkFont(), LinkRest);
+    BindLink(lnkWeb, picture, [this] { lnkWebClick(); });
+}
+
+void LinkDialog::makeClose(FormBuilder &b, QRect r) {
+    btnChiudi = b.button(QStringLiteral("btnChiudi"), r, QStringLiteral("Chiudi"));
+    OnClick(btnChiudi, [this] { btnChiudiClick(); });
 }
 
 } // namespace orb

@@ -19,11 +19,11 @@ TfrmIban::TfrmIban(QWidget *owner)
                           {392, 144, 160, 28},
                           {232, 200, 116, 28}}),
       txtIban(field()) {
-    FieldSpec spec;
-    spec.limit = 27;
-    spec.keyUp = KeyUpRule::TrimUpperCut;
-    spec.keyDown = KeyDownRule::Chain;
-    declareField(spec);
+    FieldRules rules;
+    rules.limit = 27;
+    rules.keyUp = KeyUpRule::TrimUpperCut;
+    rules.keyDown = KeyDownRule::Chain;
+    declareField(rules);
 }
 
 } // namespace orb

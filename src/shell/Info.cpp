@@ -12,7 +12,7 @@
 namespace orb {
 
 TfrmInfo::TfrmInfo(QWidget *owner)
-    : FixedDialog(owner, QStringLiteral("frmInfo"), QStringLiteral(" Informazioni su Orbisan"), {473, 579}) {
+    : LinkDialog(owner, QStringLiteral("frmInfo"), QStringLiteral(" Informazioni su Orbisan"), {473, 579}) {
     setBackground(Qt::black, Qt::white);
     FormBuilder window(this);
     FormBuilder b = window.in(window.panel(QStringLiteral("panSfondo"), {15, 15, 442, 490}));
@@ -20,18 +20,12 @@ TfrmInfo::TfrmInfo(QWidget *owner)
     b.picture(QStringLiteral("imgLogo"), {24, 16, 392, 54},
               DialogTitleArt(IconKind::Info, QStringLiteral("Informazioni su Orbisan")), false);
     imgEmail = window.picture(QStringLiteral("imgEmail"), {15, 531, 23, 16}, IconArt(IconKind::Envelope));
-    lnkWeb = window.label(QStringLiteral("lnkWeb"), QPoint(46, 528), kSupportEmail, LinkFont(), LinkRest);
+    makeLink(window, QPoint(46, 528), kSupportEmail, imgEmail);
     // It lies below the panel's lower edge, so it belongs to the window, where it is not cut off.
-    btnChiudi = window.button(QStringLiteral("btnChiudi"), {15 + 280, 15 + 504, 161, 41}, QStringLiteral("Chiudi"));
-    BindLink(lnkWeb, imgEmail, [this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); }, [this] { lnkWebClick(); });
-    OnClick(btnChiudi, [this] { btnChiudiClick(); });
+    makeClose(window, {15 + 280, 15 + 504, 161, 41});
 }
 
-void TfrmInfo::lnkWebMouseDown() { SetLinkColour(lnkWeb, LinkHeld); }
-void TfrmInfo::lnkWebMouseUp() { SetLinkColour(lnkWeb, LinkRest); }
-
 void TfrmInfo::lnkWebClick() {
-    SetLinkColour(lnkWeb, LinkRest);
     const QString address =
         MailtoAddress(kSupportEmail, QStringLiteral("Software Orbisan"),
                       QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));

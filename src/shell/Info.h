@@ -1,30 +1,23 @@
 #pragma once
 // The information window: the program's title and a link that starts an e-mail to support.
 
-#include "common/Form.h"
+#include "shell/HelpKit.h"
 
 #include <QString>
 
-class QLabel;
-class QPushButton;
 class QWidget;
 
 namespace orb {
 
-class TfrmInfo : public FixedDialog {
+class TfrmInfo : public LinkDialog {
     Q_OBJECT
 public:
     explicit TfrmInfo(QWidget *owner);
 
     Picture *imgEmail;
-    QLabel *lnkWeb;
-    QPushButton *btnChiudi;
 
 private:
-    void btnChiudiClick() { closeCommand(); }
-    void lnkWebClick();
-    void lnkWebMouseDown();
-    void lnkWebMouseUp();
+    void lnkWebClick() override;
 };
 
 // A "mailto:" address with subject and body, everything percent-encoded.

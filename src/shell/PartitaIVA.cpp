@@ -19,11 +19,11 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget *owner)
                           {268, 128, 160, 28},
                           {170, 184, 116, 28}}),
       txtPartitaIva(field()) {
-    FieldSpec spec;
-    spec.limit = 11;
-    spec.keyUp = KeyUpRule::Cut;
-    spec.keyDown = KeyDownRule::Digits;
-    declareField(spec);
+    FieldRules rules;
+    rules.limit = 11;
+    rules.keyUp = KeyUpRule::Cut;
+    rules.keyDown = KeyDownRule::Digits;
+    declareField(rules);
 }
 
 } // namespace orb

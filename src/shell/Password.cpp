@@ -66,7 +66,7 @@ TfrmPassword::TfrmPassword()
     setTabOrder(cmdEsci, btnCambiaPassword);
 
     // No glow and no cut here; Return and the OK button are this window's own.
-    FieldSpec spec;
+    FieldRules spec;
     spec.glow = false;
     spec.keyUp = KeyUpRule::None;
     spec.keyDown = KeyDownRule::None;

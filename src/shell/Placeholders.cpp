@@ -1,6 +1,5 @@
 #include "shell/Placeholders.h"
 
-#include "common/Format.h"
 #include "platform/Artwork.h"
 
 #include <QLabel>
@@ -16,7 +15,6 @@ const QString kCaptionPrefix = QStringLiteral(" Orbisan - ");
 
 PlaceholderWindow::PlaceholderWindow(const QString &reference, const QString &caption)
     : MainWindow(reference, caption) {
-    FormatSetup();
     setBackground(kLavender, Qt::white);
     FormBuilder w(this);
     panContainer = w.centredPanel(QStringLiteral("panContainer"), QSize(680, 310));

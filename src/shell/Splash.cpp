@@ -11,7 +11,7 @@
 namespace orb {
 
 TfrmSplash::TfrmSplash(QWidget *owner)
-    : FixedDialog(owner, QStringLiteral("frmSplash"), QStringLiteral(" Orbisan - Copyright"), {661, 473},
+    : LinkDialog(owner, QStringLiteral("frmSplash"), QStringLiteral(" Orbisan - Copyright"), {661, 473},
                   Placement::Owner) {
     setBackground(Qt::white, QColor(0x35, 0x25, 0x25));
     FormBuilder window(this);
@@ -24,21 +24,11 @@ TfrmSplash::TfrmSplash(QWidget *owner)
                          QStringLiteral("Copyright © Orbisan. Tutti i diritti riservati.")}),
               false);
     imgWeb = b.picture(QStringLiteral("imgWeb"), {8, 400, 39, 36}, IconArt(IconKind::Globe));
-    lnkWeb = b.label(QStringLiteral("lnkWeb"), QPoint(54, 409), kWebSite, LinkFont(), LinkRest);
-    btnChiudi = b.button(QStringLiteral("btnChiudi"), {408, 400, 225, 41}, QStringLiteral("Chiudi"));
-    BindLink(lnkWeb, imgWeb, [this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); }, [this] { lnkWebClick(); });
-    OnClick(btnChiudi, [this] { btnChiudiClick(); });
+    makeLink(b, QPoint(54, 409), kWebSite, imgWeb);
+    makeClose(b, {408, 400, 225, 41});
 }
 
-void TfrmSplash::formShow() { SetOuterSize(this, {680, 518}); }
-
-void TfrmSplash::lnkWebMouseDown() { SetLinkColour(lnkWeb, LinkHeld); }
-void TfrmSplash::lnkWebMouseUp() { SetLinkColour(lnkWeb, LinkRest); }
-
-void TfrmSplash::lnkWebClick() {
-    SetLinkColour(lnkWeb, LinkRest);
-    TMisc::Open(kWebSite);
-}
+void TfrmSplash::lnkWebClick() { TMisc::Open(kWebSite); }
 
 void ShowSplashWindow(QWidget *owner) { ModalSatellite<TfrmSplash>(owner); }
 

@@ -1,31 +1,21 @@
 #pragma once
 // The copyright window: the copyright picture and a link to the program's web site.
 
-#include "common/Form.h"
+#include "shell/HelpKit.h"
 
-class QLabel;
-class QPushButton;
 class QWidget;
 
 namespace orb {
 
-class TfrmSplash : public FixedDialog {
+class TfrmSplash : public LinkDialog {
     Q_OBJECT
 public:
     explicit TfrmSplash(QWidget *owner);
 
     Picture *imgWeb;
-    QLabel *lnkWeb;
-    QPushButton *btnChiudi;
-
-protected:
-    void formShow() override;
 
 private:
-    void btnChiudiClick() { closeCommand(); }
-    void lnkWebClick();
-    void lnkWebMouseDown();
-    void lnkWebMouseUp();
+    void lnkWebClick() override;
 };
 
 // The copyright window, shown modally over `owner`.

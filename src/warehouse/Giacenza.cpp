@@ -64,7 +64,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner)
 
     // Whole numbers, typed as digits only; no glow and no cut here. Leaving a field reads it
     // back as a whole number, "0" when it holds none.
-    FieldSpec whole;
+    FieldRules whole;
     whole.glow = false;
     whole.limit = 15;
     whole.keyUp = KeyUpRule::None;

@@ -9,8 +9,8 @@ using Op = RecordingCanvas::Op;
 
 namespace {
 
-FontSpec courier(double size, bool bold, bool underline) {
-    FontSpec f;
+FontStyle courier(double size, bool bold, bool underline) {
+    FontStyle f;
     f.family = "Courier New";
     f.size = size;
     f.bold = bold;
@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(items.last().op, Op::End);
         QCOMPARE(canvas.pages(), 1);
 
-        auto check = [&](int i, double x, double y, const FontSpec &font, bool wrap) {
+        auto check = [&](int i, double x, double y, const FontStyle &font, bool wrap) {
             const RecordingCanvas::Item &it = items[i];
             QCOMPARE(it.op, Op::Text);
             QCOMPARE(it.rect, QRectF(QPointF(x, y), QPointF(right, bottom)));

@@ -10,7 +10,7 @@ class TestFormat : public QObject {
 private slots:
     void widgetsUseTheDecimalComma() {
         orb::FormatSetup();
-        orb::FormatSetup(); // a second window's creation changes nothing
+        orb::FormatSetup(); // a second run changes nothing
         const QLocale l;
         QCOMPARE(l.decimalPoint(), QStringLiteral(","));
         QCOMPARE(l.toString(12.5), QStringLiteral("12,5"));

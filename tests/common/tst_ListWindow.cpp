@@ -42,9 +42,9 @@ QString Line(const RecordView &r) { return PadCut(r.text("Nome"), 12) + "| " + r
 // A list that fills itself with the cards whose Stato is "Sì".
 class TfrmProvaLista : public ListWindow {
 public:
-    explicit TfrmProvaLista(QWidget *owner, ListWindowSpec spec = Spec()) : ListWindow(owner, spec) {}
-    static ListWindowSpec Spec() {
-        ListWindowSpec s;
+    explicit TfrmProvaLista(QWidget *owner, ListWindowOptions options = Design()) : ListWindow(owner, options) {}
+    static ListWindowOptions Design() {
+        ListWindowOptions s;
         s.name = "frmProvaLista";
         s.caption = " Prova";
         s.printTitle = "Elenco di prova";
@@ -65,7 +65,7 @@ protected:
 class TfrmProvaRicerca : public SearchWindow {
 public:
     explicit TfrmProvaRicerca(QWidget *owner)
-        : SearchWindow(owner, TfrmProvaLista::Spec(),
+        : SearchWindow(owner, TfrmProvaLista::Design(),
                        {{"txtNome", "Nome:", "Nome"}, {"txtCitta", "Città:", "Citta"}, {"txtStato", "Stato:", "Stato"}}) {}
     QString path = orb::programFile("Prova.pro");
 protected:
@@ -99,10 +99,10 @@ private slots:
 
     void findNextSequence() {
         orbtest::ServicesGuard services;
-        ListWindowSpec spec = TfrmProvaLista::Spec();
-        spec.sorted = false;
-        spec.fillOnShow = false;
-        TfrmProvaLista w(nullptr, spec);
+        ListWindowOptions options = TfrmProvaLista::Design();
+        options.sorted = false;
+        options.fillOnShow = false;
+        TfrmProvaLista w(nullptr, options);
         orbtest::activate(&w);
         w.lstRecords->setLines({"ACER ASPIRE", "DELL VOSTRO", "HP 250", "Lenovo", "Dell Latitude", "hp elitebook"});
 
@@ -170,9 +170,9 @@ private slots:
     void emptyListNotices() {
         QFETCH(int, kind);
         orbtest::ServicesGuard services;
-        ListWindowSpec spec = TfrmProvaLista::Spec();
-        spec.emptyNotice = MsgKind(kind);
-        TfrmProvaLista w(nullptr, spec);
+        ListWindowOptions options = TfrmProvaLista::Design();
+        options.emptyNotice = MsgKind(kind);
+        TfrmProvaLista w(nullptr, options);
         orbtest::activate(&w);
         w.txtTrova->setText("x");
         w.btnTrovaClick();
@@ -305,10 +305,10 @@ private slots:
 
     void printoutPagesAndFooter() {
         orbtest::ServicesGuard services;
-        ListWindowSpec spec = TfrmProvaLista::Spec();
-        spec.sorted = false;
-        spec.fillOnShow = false;
-        TfrmProvaLista w(nullptr, spec);
+        ListWindowOptions options = TfrmProvaLista::Design();
+        options.sorted = false;
+        options.fillOnShow = false;
+        TfrmProvaLista w(nullptr, options);
         QStringList lines;
         for (int i = 1; i <= 70; ++i)
             lines << QString("Riga %1").arg(i);
@@ -374,11 +374,11 @@ private slots:
 
     void printoutCopiesAndRefusals() {
         orbtest::ServicesGuard services;
-        ListWindowSpec spec = TfrmProvaLista::Spec();
-        spec.fillOnShow = false;
-        spec.orientation = PageOrientation::PrinterDefault;
-        spec.printQuestion = msg::PrintElenco;
-        TfrmProvaLista w(nullptr, spec);
+        ListWindowOptions options = TfrmProvaLista::Design();
+        options.fillOnShow = false;
+        options.orientation = PageOrientation::PrinterDefault;
+        options.printQuestion = msg::PrintElenco;
+        TfrmProvaLista w(nullptr, options);
         w.lstRecords->setLines({"b", "a"});
 
         services->inputs.push(QString("3"));
@@ -411,9 +411,9 @@ private slots:
         orbtest::ServicesGuard services;
         QTemporaryDir pdf;
         services->pdfFolder = pdf.path();
-        ListWindowSpec spec = TfrmProvaLista::Spec();
-        spec.fillOnShow = false;
-        TfrmProvaLista w(nullptr, spec);
+        ListWindowOptions options = TfrmProvaLista::Design();
+        options.fillOnShow = false;
+        TfrmProvaLista w(nullptr, options);
         w.lstRecords->setLines({"Dell Vostro   Cod. 123", "Acer Aspire   Cod. 456"});
         w.btnStampaClick();
         QCOMPARE(services->pdfFiles.size(), 1);

@@ -100,8 +100,8 @@ const Item *findText(const RecordingCanvas &c, const QString &text) {
     return nullptr;
 }
 
-FontSpec font(const QString &family, double size, const QString &style) {
-    FontSpec f;
+FontStyle font(const QString &family, double size, const QString &style) {
+    FontStyle f;
     f.family = family;
     f.size = size;
     f.bold = style == "bold";

@@ -42,7 +42,7 @@ MapPageTexts sheet(const QString &codFisc, const QString &iva, bool garanzia, bo
 
 struct Drawn {
     QPointF pos; // page units
-    FontSpec font;
+    FontStyle font;
 };
 
 // The texts drawn, by text, with their position in page units; every text must be black,
@@ -62,8 +62,8 @@ QHash<QString, Drawn> drawnTexts(const RecordingCanvas &canvas) {
     return out;
 }
 
-FontSpec tahoma(double size, const QString &style) {
-    FontSpec f;
+FontStyle tahoma(double size, const QString &style) {
+    FontStyle f;
     f.family = "Tahoma";
     f.size = size;
     f.bold = style == "bold";
@@ -231,7 +231,7 @@ private slots:
     void fixedLinesFitTheirBoxes() {
         RecordingCanvas canvas;
         const double u = PageUnit(canvas);
-        auto fits = [&](const QString &text, const FontSpec &font, double x, double right) {
+        auto fits = [&](const QString &text, const FontStyle &font, double x, double right) {
             canvas.setFont(font);
             return x * u + canvas.textWidth(text) <= right * u;
         };

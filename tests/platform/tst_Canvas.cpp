@@ -44,8 +44,8 @@ private slots:
 
     void recordsDrawingInOrder() {
         RecordingCanvas c;
-        const FontSpec courier{QStringLiteral("Courier New"), 14, true, false, false};
-        const FontSpec arial{QStringLiteral("Arial"), 10, false, true, true};
+        const FontStyle courier{QStringLiteral("Courier New"), 14, true, false, false};
+        const FontStyle arial{QStringLiteral("Arial"), 10, false, true, true};
         c.setFont(courier);
         c.drawText(QRectF(10, 20, 300, 40), QStringLiteral("Prima"), TextAlign::Center, false);
         c.setFillColor(Qt::red);
@@ -98,9 +98,9 @@ private slots:
             const int longSide = landscape ? c.pageWidth() : c.pageHeight();
             QVERIFY2(shortSide > 9300 && shortSide <= 9921, qPrintable(QString::number(shortSide)));
             QVERIFY2(longSide > 13400 && longSide <= 14031, qPrintable(QString::number(longSide)));
-            c.setFont(FontSpec{QStringLiteral("Courier New"), 14});
+            c.setFont(FontStyle{QStringLiteral("Courier New"), 14});
             c.drawText(QRectF(0, 0, c.pageWidth(), 400), QStringLiteral("Scheda computer n. 12"), TextAlign::Leading, false);
-            c.setFont(FontSpec{QStringLiteral("Arial"), 12, true});
+            c.setFont(FontStyle{QStringLiteral("Arial"), 12, true});
             c.drawText(QRectF(0, 1000, c.pageWidth(), 400), QStringLiteral("Totale € 1.250,50"), TextAlign::Trailing, false);
             c.newPage();
             c.drawText(QRectF(0, 0, c.pageWidth(), 400), QStringLiteral("Pagina due: caffè"), TextAlign::Center, false);
@@ -126,7 +126,7 @@ private slots:
         RecordingCanvas recording(9921, 14031, 1200);
         // before any font is set, every canvas uses the same default
         QVERIFY(qAbs(recording.textHeight(QStringLiteral("X")) - onPrinter.textHeight(QStringLiteral("X"))) <= 1);
-        const FontSpec courier{QStringLiteral("Courier New"), 14};
+        const FontStyle courier{QStringLiteral("Courier New"), 14};
         for (Canvas *c : {static_cast<Canvas *>(&onPrinter), static_cast<Canvas *>(&onImage),
                           static_cast<Canvas *>(&recording)})
             c->setFont(courier);
@@ -151,7 +151,7 @@ private slots:
             c.setFillColor(QColor(255, 0, 0));
             c.drawRect(QRectF(10, 10, 50, 50), true);
             c.setFillColor(Qt::black);
-            c.setFont(FontSpec{QStringLiteral("Arial"), 16, true});
+            c.setFont(FontStyle{QStringLiteral("Arial"), 16, true});
             // a line longer than its rectangle is cut at the rectangle's edge
             c.drawText(QRectF(100, 10, 60, 30), QStringLiteral("MMMMMMMMMMMMMMMMMMMM"), TextAlign::Leading, false);
             // with wrapping the words go on the next lines

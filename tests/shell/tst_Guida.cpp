@@ -70,7 +70,7 @@ private slots:
             QCOMPARE(g->txtGuida->toPlainText().split('\n'), lines);
             QVERIFY(g->txtGuida->isReadOnly());
             QCOMPARE(GlowOf(g->txtGuida), nullptr);
-            QCOMPARE(g->frameGeometry().size(), QSize(676, 598));
+            QCOMPARE(g->size(), QSize(670, 572)); // the designed client area; the frame goes round it
             orbtest::clickWidget(g->btnChiudi);
             QVERIFY(!g->isVisible());
         };
@@ -123,12 +123,12 @@ private slots:
         QVERIFY(!MailtoAddress("a@b.it", "x", "a b\"c").contains(QRegularExpression("[ \"]")));
     }
 
-    void splashOpensTheWebSiteAndTakesItsSize() {
+    void splashOpensTheWebSiteWithItsDesignedSize() {
         orbtest::ServicesGuard s;
         QWidget owner;
         s->modalScripts["TfrmSplash"] = [&](QDialog *d) {
             auto *w = static_cast<TfrmSplash *>(d);
-            QCOMPARE(w->frameGeometry().size(), QSize(680, 518));
+            QCOMPARE(w->size(), QSize(661, 473));
             orbtest::clickWidget(w->imgWeb);
             orbtest::clickWidget(w->btnChiudi);
             QVERIFY(!w->isVisible());

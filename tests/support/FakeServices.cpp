@@ -25,8 +25,8 @@ public:
     int pageWidth() const override { return m_c->pageWidth(); }
     int pageHeight() const override { return m_c->pageHeight(); }
     int dpi() const override { return m_c->dpi(); }
-    void setFont(const orb::FontSpec &f) override { m_c->setFont(f); }
-    orb::FontSpec font() const override { return m_c->font(); }
+    void setFont(const orb::FontStyle &f) override { m_c->setFont(f); }
+    orb::FontStyle font() const override { return m_c->font(); }
     void setFillColor(const QColor &c) override { m_c->setFillColor(c); }
     double textHeight(const QString &t) override { return m_c->textHeight(t); }
     double textWidth(const QString &t) override { return m_c->textWidth(t); }
