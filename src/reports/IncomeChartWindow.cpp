@@ -2,7 +2,6 @@
 
 #include "common/Controls.h"
 #include "common/Fields.h"
-#include "common/Format.h"
 #include "common/Text.h"
 #include "platform/Artwork.h"
 #include "platform/Services.h"
@@ -54,7 +53,6 @@ IncomeChartKind ReceiptIncomeChart() {
 
 IncomeChartWindow::IncomeChartWindow(const IncomeChartKind &kind, MonthlyIncomeScan scan)
     : MainWindow(kind.reference, kind.caption), m_kind(kind), m_scan(std::move(scan)) {
-    FormatSetup();
     setBackground(kBackTop, Qt::white);
     buildYearPanel();
     buildChartPanel();
