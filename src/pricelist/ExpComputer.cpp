@@ -1,8 +1,8 @@
 #include "pricelist/ExpComputer.h"
 
+#include "platform/Services.h"
 #include "pricelist/ComputerRecord.h"
 #include "pricelist/ExpComputerHelp.h"
-#include "platform/Services.h"
 
 namespace orb {
 namespace {
