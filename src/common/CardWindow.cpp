@@ -184,7 +184,9 @@ void CardWindow::buildFields() {
         }
         const bool placed = f.place.placed();
         QWidget *parent = placed ? static_cast<QWidget *>(m_sections) : m_panel;
-        const QRect r = placed ? gridRect(f.place.section, f.place.row, f.place.column, f.place.span) : QRect();
+        QRect r = placed ? gridRect(f.place.section, f.place.row, f.place.column, f.place.span) : QRect();
+        if (placed)
+            r.setHeight(r.height() + (f.place.rows - 1) * m_design.rowPitch);
         FormBuilder b(parent);
         QWidget *w;
         if (f.kind == FieldKind::Flag) {
