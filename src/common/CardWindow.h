@@ -161,8 +161,9 @@ protected:
     QWidget *panel() const { return m_panel; }
     QWidget *sectionFrame() const { return m_sections; }
     QRect lowerArea() const;
-    // Grid geometry of the large frame: the field rectangle of a row (counted across all
-    // sections) and a span of the twelve columns.
+    // Grid geometry of the large frame: the field rectangle at a row of a section and a span
+    // of the twelve columns (in the large frame's coordinates; a button beside a field takes
+    // the columns the field leaves free).
     QRect gridRect(int section, int row, int column, int span) const;
     // A frame of the window's style; it clears the hint under the pointer.
     Shape *frame(const QString &name, QRect r, QWidget *parent = nullptr);
