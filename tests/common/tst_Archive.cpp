@@ -63,9 +63,9 @@ int appendWorker(const QString &path, const QString &go, int n, char tag) {
 // Worker mode: rewrites record 1 with alternating fillers until the stop file exists.
 int rewriteWorker(const QString &path, const QString &stop) {
     try {
-        ArchiveFile f(path, orb::kComputerRecordSize);
-        const QByteArray fillers[] = {QByteArray(orb::kComputerRecordSize, 'A'),
-                                      QByteArray(orb::kComputerRecordSize, 'B')};
+        ArchiveFile f(path, kRecordSize);
+        const QByteArray fillers[] = {QByteArray(kRecordSize, 'A'),
+                                      QByteArray(kRecordSize, 'B')};
         for (int i = 0; (i % 64) != 0 || !QFile::exists(stop); ++i)
             f.rewrite(0, fillers[i % 2]);
         f.close();
@@ -304,7 +304,7 @@ private slots:
     }
     void failedAppendLeavesTheOldSize() {
         QFETCH(bool, byRewrite);
-        const int size = orb::kComputerRecordSize;
+        const int size = kRecordSize;
         const QString p = path("pieno.pro");
         const QByteArray before = recordOf(size, 'a', 1) + recordOf(size, 'b', 2) + "partial";
         orbtest::writeFile(p, before);
@@ -397,7 +397,7 @@ private slots:
     // A card read while another workstation rewrites it is the old one or the new one, never
     // half of each: card reads and list scans wait for the writer.
     void readsDuringRewritesAreWhole() {
-        const int size = orb::kComputerRecordSize;
+        const int size = kRecordSize;
         const QString p = path("riscritto.pro"), stop = path("stop");
         orbtest::writeFile(p, QByteArray(size, 'A') + QByteArray(size, 'Z'));
         QProcess writer;
