@@ -22,12 +22,6 @@ protected:
     QWidget *panContainer;
 };
 
-class TfrmAnagrafica : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmAnagrafica();
-};
-
 class TfrmContratti : public PlaceholderWindow {
     Q_OBJECT
 public:
