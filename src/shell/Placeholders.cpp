@@ -37,8 +37,6 @@ PlaceholderWindow::PlaceholderWindow(const QString &reference, const QString &ca
 
 TfrmAnagrafica::TfrmAnagrafica()
     : PlaceholderWindow(QStringLiteral("frmAnagrafica"), QStringLiteral(" Orbisan - Anagrafica Clienti")) {}
-TfrmContratti::TfrmContratti()
-    : PlaceholderWindow(QStringLiteral("frmContratti"), QStringLiteral(" Orbisan - Contratti di Assistenza")) {}
 TfrmMagazzino::TfrmMagazzino()
     : PlaceholderWindow(QStringLiteral("frmMagazzino"), QStringLiteral(" Orbisan - Magazzino Articoli")) {}
 TfrmMenuRiepilogo::TfrmMenuRiepilogo()

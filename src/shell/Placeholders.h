@@ -28,12 +28,6 @@ public:
     TfrmAnagrafica();
 };
 
-class TfrmContratti : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmContratti();
-};
-
 class TfrmMagazzino : public PlaceholderWindow {
     Q_OBJECT
 public:
