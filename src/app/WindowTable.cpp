@@ -2,6 +2,7 @@
 
 #include "common/Format.h"
 #include "customers/Anagrafica.h"
+#include "contracts/Contratti.h"
 #include "pricelist/Computer.h"
 #include "reports/MenuStats.h"
 #include "reports/Statistiche.h"

@@ -31,8 +31,6 @@ PlaceholderWindow::PlaceholderWindow(const QString &reference, const QString &ca
     OnClick(cmdEsci, [this] { closeCommand(); });
 }
 
-TfrmContratti::TfrmContratti()
-    : PlaceholderWindow(QStringLiteral("frmContratti"), QStringLiteral(" Orbisan - Contratti di Assistenza")) {}
 TfrmMagazzino::TfrmMagazzino()
     : PlaceholderWindow(QStringLiteral("frmMagazzino"), QStringLiteral(" Orbisan - Magazzino Articoli")) {}
 TfrmMenuRiepilogo::TfrmMenuRiepilogo()

@@ -19,12 +19,6 @@ protected:
     QWidget *panContainer;
 };
 
-class TfrmContratti : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmContratti();
-};
-
 class TfrmMagazzino : public PlaceholderWindow {
     Q_OBJECT
 public:
