@@ -1,6 +1,9 @@
 #include "app/WindowTable.h"
 
 #include "common/Format.h"
+#include "documents/Fatture.h"
+#include "documents/Preventivi.h"
+#include "documents/Ricevute.h"
 #include "pricelist/Computer.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"

@@ -52,24 +52,6 @@ public:
     TfrmLavoro();
 };
 
-class TfrmPreventivi : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmPreventivi();
-};
-
-class TfrmFatture : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmFatture();
-};
-
-class TfrmRicevute : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmRicevute();
-};
-
 class TfrmStatistiche : public PlaceholderWindow {
     Q_OBJECT
 public:

@@ -1,0 +1,12 @@
+#include "documents/Fatture.h"
+
+#include "common/Registry.h"
+#include "common/WriteBack.h"
+
+namespace orb {
+namespace {
+// The customer picker writes its choice into this editor when it called it.
+const WriteBackEntry kPicked(QStringLiteral("frmTrovaClienti"), QStringLiteral("fatture"),
+                             [](const RecordView &customer, int) { LoadPickedCustomer(frmFatture(), customer); });
+} // namespace
+} // namespace orb
