@@ -70,6 +70,15 @@ QLabel *caption(FormBuilder &b, const QString &name, QRect r, const QString &tex
 DocumentEditor::DocumentEditor(DocumentKindId id)
     : MainWindow(DocumentKindOf(id).reference, DocumentKindOf(id).caption), m_kind(DocumentKindOf(id)) {
     setBackground(kBackTop, Qt::white);
+}
+
+// The three editors hold about a thousand controls; made at start-up they would slow the
+// program's start noticeably, so each is built just before its first show (or its first use
+// by another window).
+void DocumentEditor::ensureBuilt() {
+    if (m_built)
+        return;
+    m_built = true;
     m_hints = new HoverHints(this, nullptr);
     buildYearPanel();
     FormBuilder w(this);
@@ -92,6 +101,12 @@ DocumentEditor::DocumentEditor(DocumentKindId id)
     c.prepare = [this] { return checkBeforeSave(); };
     c.boxes.save = MsgKind::Warning;
     m_card = std::make_unique<CardEngine>(std::move(c));
+}
+
+void DocumentEditor::setVisible(bool visible) {
+    if (visible)
+        ensureBuilt();
+    MainWindow::setVisible(visible);
 }
 
 DocumentEditor::~DocumentEditor() = default;
@@ -504,6 +519,7 @@ void DocumentEditor::btnApriClick() {
 }
 
 void DocumentEditor::clearDocument() {
+    ensureBuilt();
     for (const char *name : {"txtNumFatt", "txtData", "txtCliente", "txtViaCliente", "txtCapCliente",
                              "txtCittaCliente", "txtProvCliente", "txtIvaCliente", "txtCodFiscCliente",
                              "txtRiferimenti", "txtNote", "memCodice", "memMarca", "memOS", "memProcessore",
@@ -587,6 +603,7 @@ void DocumentEditor::setTotalsTexts(const DocumentTotalsTexts &t) {
 }
 
 DocumentTotalsResult DocumentEditor::cmdCalcolaClick() {
+    ensureBuilt();
     const DocumentTotalsResult result = ComputeDocumentTotals(totalsTexts());
     setTotalsTexts(result.texts);
     return result;
@@ -623,14 +640,16 @@ bool DocumentEditor::checkBeforeSave() {
     return true;
 }
 
-void DocumentEditor::cmdSalvaClick() { m_card->save(); }
+void DocumentEditor::cmdSalvaClick() { card().save(); }
 
 void DocumentEditor::showDocument(const Record &record, int number) {
+    ensureBuilt();
     LoadRecordIntoControls(record, this);
     lblPosizione->setText(QString::number(number));
 }
 
 void DocumentEditor::showPage(int page) {
+    ensureBuilt();
     for (int p = 1; p <= kPages; ++p)
         m_pages[p - 1]->setVisible(p == page);
 }
@@ -664,6 +683,8 @@ void DocumentEditor::openSatellite(const QString &windowClass) {
 void LoadPickedCustomer(QWidget *editor, const RecordView &customer) {
     if (!editor)
         return;
+    if (auto *e = qobject_cast<DocumentEditor *>(editor))
+        e->ensureBuilt();
     for (const auto &[field, target] : kPickedCustomer) {
         const int index = customer.layout().index(QLatin1String(field));
         SetControlText(editor, QLatin1String(target), index >= 0 ? customer.text(index) : QString());
@@ -671,7 +692,10 @@ void LoadPickedCustomer(QWidget *editor, const RecordView &customer) {
 }
 
 DocumentEditor *DocumentEditorOf(DocumentKindId kind) {
-    return qobject_cast<DocumentEditor *>(registeredWindow(DocumentKindOf(kind).reference));
+    auto *e = qobject_cast<DocumentEditor *>(registeredWindow(DocumentKindOf(kind).reference));
+    if (e)
+        e->ensureBuilt();
+    return e;
 }
 
 } // namespace orb

@@ -43,11 +43,17 @@ public:
     ~DocumentEditor() override;
 
     const DocumentKind &kind() const { return m_kind; }
-    CardEngine &card() { return *m_card; }
 
+    // The controls are made before the first show; a window that uses the editor before it
+    // was ever shown calls this first (DocumentEditorOf does). The pointers below and the
+    // controls found by name exist from then on.
+    void ensureBuilt();
+    void setVisible(bool visible) override;
+
+    CardEngine &card() { ensureBuilt(); return *m_card; }
     // Rows and pages: row 1..30, page 1..6 (rows 5p-4 .. 5p).
-    const DocumentRowControls &row(int row) const { return m_rows[row - 1]; }
-    QWidget *page(int page) const { return m_pages[page - 1]; }
+    const DocumentRowControls &row(int row) { ensureBuilt(); return m_rows[row - 1]; }
+    QWidget *page(int page) { ensureBuilt(); return m_pages[page - 1]; }
     // Shows page `page` and hides the others.
     void showPage(int page);
 
@@ -75,15 +81,17 @@ public:
     // The commands whose windows other units provide (DocumentSatellites.h).
     void openSatellite(const QString &windowClass);
 
-    // Widgets other units use by pointer (everything is reachable by name too).
-    QWidget *panAvvio, *panContainer;
-    QLineEdit *txtAnno;
-    QPushButton *btnApri;
-    QLabel *lblFile, *lblPosizione, *lblInizio, *lblSolare, *panInfo;
-    QLabel *titNumFatt, *titTotFattura;
-    QLineEdit *txtCliente, *txtNumFatt, *txtData, *txtPercIva, *txtNote;
-    QCheckBox *chkSaldata;
-    QPushButton *cmdCalcola, *cmdDatiComputer;
+    // Widgets other units use by pointer, once built (everything is reachable by name too).
+    QWidget *panAvvio = nullptr, *panContainer = nullptr;
+    QLineEdit *txtAnno = nullptr;
+    QPushButton *btnApri = nullptr;
+    QLabel *lblFile = nullptr, *lblPosizione = nullptr, *lblInizio = nullptr, *lblSolare = nullptr,
+           *panInfo = nullptr;
+    QLabel *titNumFatt = nullptr, *titTotFattura = nullptr;
+    QLineEdit *txtCliente = nullptr, *txtNumFatt = nullptr, *txtData = nullptr, *txtPercIva = nullptr,
+              *txtNote = nullptr;
+    QCheckBox *chkSaldata = nullptr;
+    QPushButton *cmdCalcola = nullptr, *cmdDatiComputer = nullptr;
     HoverHints *hints() const { return m_hints; }
 
 protected:
@@ -105,6 +113,7 @@ private:
     void setTotalsTexts(const DocumentTotalsTexts &texts);
 
     const DocumentKind &m_kind;
+    bool m_built = false;
     std::unique_ptr<CardEngine> m_card;
     HoverHints *m_hints = nullptr;
     std::array<DocumentRowControls, kDocumentRows> m_rows{};

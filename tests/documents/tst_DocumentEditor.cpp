@@ -159,6 +159,8 @@ private slots:
         const auto id = DocumentKindId(kind);
         DocumentEditor &e = env.editor(id);
         QCOMPARE(e.windowTitle(), caption);
+        QVERIFY(!control(&e, "txtCliente")); // made at the first show
+        e.ensureBuilt();
         QCOMPARE(e.titNumFatt->text(), number);
         QCOMPARE(e.titTotFattura->text(), total);
         QCOMPARE(e.chkSaldata->text(), flag);
@@ -469,6 +471,7 @@ private slots:
         for (int i = 0; i < values.size(); ++i)
             r.setText(i, values[i]);
         for (DocumentKindId id : {DocumentKindId::Quote, DocumentKindId::Invoice, DocumentKindId::Receipt}) {
+            env.editor(id).ensureBuilt();
             SetControlText(&env.editor(id), "txtRiferimenti", "rif");
             SetControlText(&env.editor(id), "memMarca", "old");
         }
