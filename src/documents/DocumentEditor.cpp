@@ -50,14 +50,12 @@ const QString kNotYet = QStringLiteral(
 QString two(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
 
 // A label that looks like a read-only field: the row amounts and the totals.
-QLabel *valueLabel(FormBuilder &b, const QString &name, QRect r, const FontStyle &font = Verdana(12, true)) {
+QLabel *valueLabel(FormBuilder &b, const QString &name, QRect r, const FontStyle &font = Verdana(12, true),
+                   const char *color = "#000000") {
     QLabel *l = b.label(name, r, QStringLiteral("0,00"), font, Qt::black, Qt::AlignRight | Qt::AlignVCenter);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, QColor(0xF7, 0xF9, 0xFC));
-    l->setPalette(p);
-    l->setContentsMargins(0, 0, 4, 0);
+    l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: #F4F7FB; border: 1px solid #B4C2D6; "
+                                    "padding-right: 4px; }")
+                         .arg(QLatin1String(color)));
     return l;
 }
 
@@ -188,22 +186,25 @@ void DocumentEditor::buildCommandBar() {
         {"cmdAvanti", NavArrow::Next, k.hintAvanti, &CardEngine::next},
         {"cmdUltimo", NavArrow::Last, k.hintUltimo, &CardEngine::last},
     };
-    x += 8;
+    Shape *record = c.shape(QStringLiteral("shpRecord"), {x + 6, 8, 4 * 32 + 74 + 8, 42}, Qt::white, kFrameBorder);
+    m_hints->background(record);
+    FormBuilder r(record);
+    x = 4;
     for (const Nav &n : nav) {
         if (n.arrow == NavArrow::Next) {
-            lblPosizione = c.label(QStringLiteral("lblPosizione"), QRect(x, 14, 70, 26), QString(), Verdana(12, true),
+            lblPosizione = r.label(QStringLiteral("lblPosizione"), QRect(x, 8, 70, 26), QString(), Verdana(12, true),
                                    kCaption, Qt::AlignCenter);
             m_hints->background(lblPosizione);
             x += 74;
         }
-        Picture *p = c.picture(QLatin1String(n.name), {x, 14, 28, 28}, {});
+        Picture *p = r.picture(QLatin1String(n.name), {x, 7, 28, 28}, {});
         const NavArrow arrow = n.arrow;
         p->setStates([arrow](ArtState s) { return NavArrowArt(arrow, s); });
         OnClick(p, [this, go = n.go] { ((*m_card).*go)(); });
         m_hints->hint(p, n.hint);
         x += 32;
     }
-    x += 12;
+    x = record->geometry().right() + 12;
     QList<Cmd> rest{
         {"cmdEsporta", IconKind::Export, "Esporta", k.hintEsporta, [this] { openSatellite(m_kind.winEsporta); }},
         {"cmdNumerazione", IconKind::Numbering, "Numeraz.", k.hintNumerazione, [this] { cmdNumerazioneClick(); }},
@@ -372,23 +373,37 @@ void DocumentEditor::buildRows() {
             rc.txtPrezzo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             rc.txtPercSconto = g.edit(QStringLiteral("txtPercSconto") + n, {disc.x, y, disc.w, kEdit});
             rc.txtPercSconto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // The amount sits in a cell of its own, which clears the hint like the page does.
+            Shape *cell = g.shape(QStringLiteral("shpImporto") + n, {amount.x - 2, y - 2, amount.w + 4, kEdit + 4},
+                                  QColor(0xE8, 0xEE, 0xF6));
+            m_hints->background(cell);
             rc.txtImporto = valueLabel(g, QStringLiteral("txtImporto") + n, {amount.x, y, amount.w, kEdit});
             rc.chkEs = g.check(QStringLiteral("chkEs") + n, {ex.x, y, ex.w, kEdit}, QString());
-            rc.impMag = g.picture(QStringLiteral("impMag") + n, {imp.x, y - 1, imp.w, imp.w}, IconArt(IconKind::Import));
+            rc.impMag = g.picture(QStringLiteral("impMag") + n, {imp.x, y + 1, 22, 22}, IconArt(IconKind::Import));
         }
         // Page turning: forward on pages 1 to 5 (A..E), back on pages 2 to 6 (B..F).
         const QChar letter(QLatin1Char(char('A' + pg - 1)));
+        m_hints->background(g.picture(QStringLiteral("titProdotti_") + letter, {1176, 4, 136, 22},
+                                      BarArt(QStringLiteral("Prodotti")), false));
+        Shape *backBox = g.shape(QStringLiteral("shpIndietro_") + letter, {1192, 48, 48, 48}, Qt::white, kFrameBorder);
+        Shape *fwdBox = g.shape(QStringLiteral("shpAvanti_") + letter, {1248, 48, 48, 48}, Qt::white, kFrameBorder);
+        m_hints->background(backBox);
+        m_hints->background(fwdBox);
         if (pg > 1) {
-            Picture *back = g.picture(QStringLiteral("imgIndietro_") + letter, {1196, 52, 40, 40},
-                                      NavArrowArt(NavArrow::Previous));
+            Picture *back = FormBuilder(backBox).picture(QStringLiteral("imgIndietro_") + letter, {4, 4, 40, 40},
+                                                         NavArrowArt(NavArrow::Previous));
             OnClick(back, [this, pg] { showPage(pg - 1); });
+        } else {
+            backBox->hide();
         }
         if (pg < kPages) {
-            Picture *fwd = g.picture(QStringLiteral("imgAvanti_") + letter, {1244, 52, 40, 40},
-                                     NavArrowArt(NavArrow::Next));
+            Picture *fwd = FormBuilder(fwdBox).picture(QStringLiteral("imgAvanti_") + letter, {4, 4, 40, 40},
+                                                       NavArrowArt(NavArrow::Next));
             OnClick(fwd, [this, pg] { showPage(pg + 1); });
+        } else {
+            fwdBox->hide();
         }
-        g.label(QStringLiteral("lblPagina") + two(pg), QRect(1180, 100, 120, 20),
+        g.label(QStringLiteral("lblPagina") + two(pg), QRect(1184, 104, 120, 20),
                 QStringLiteral("Pagina %1 di %2").arg(pg).arg(kPages), Tahoma(11), kCaption, Qt::AlignCenter);
         if (pg > 1)
             page->hide();
@@ -403,23 +418,23 @@ void DocumentEditor::buildTotals() {
     m_hints->background(strip);
     FormBuilder s(strip);
     const int cy = 6, fy = 26;
-    caption(s, QStringLiteral("lblTotImponibile"), {10, cy, 150, 18}, QStringLiteral("Tot. imponibile:"));
+    caption(s, QStringLiteral("titTotImponibile"), {10, cy, 150, 18}, QStringLiteral("Tot. imponibile:"));
     valueLabel(s, QStringLiteral("txtTotImponibile"), {10, fy, 150, kEdit});
-    caption(s, QStringLiteral("lblPercIva"), {172, cy, 80, 18}, QStringLiteral("IVA:"));
+    caption(s, QStringLiteral("titPercIva"), {172, cy, 80, 18}, QStringLiteral("IVA:"));
     txtPercIva = s.edit(QStringLiteral("txtPercIva"), {172, fy, 80, kEdit});
     txtPercIva->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     s.label(QStringLiteral("lblPercento"), QRect(256, fy, 16, kEdit), QStringLiteral("%"), Verdana(12, true));
-    caption(s, QStringLiteral("lblTotImposta"), {280, cy, 150, 18}, QStringLiteral("Tot. imposta:"));
+    caption(s, QStringLiteral("titTotImposta"), {280, cy, 150, 18}, QStringLiteral("Tot. imposta:"));
     valueLabel(s, QStringLiteral("txtTotImposta"), {280, fy, 150, kEdit});
-    caption(s, QStringLiteral("lblTotIva"), {442, cy, 150, 18}, QStringLiteral("Tot. IVA inclusa:"));
+    caption(s, QStringLiteral("titTotIva"), {442, cy, 150, 18}, QStringLiteral("Tot. IVA inclusa:"));
     valueLabel(s, QStringLiteral("txtTotIva"), {442, fy, 150, kEdit});
-    caption(s, QStringLiteral("lblTotEsente"), {604, cy, 150, 18}, QStringLiteral("Tot. esente:"));
+    caption(s, QStringLiteral("titTotEsente"), {604, cy, 150, 18}, QStringLiteral("Tot. esente:"));
     valueLabel(s, QStringLiteral("txtTotEsente"), {604, fy, 150, kEdit});
     cmdCalcola = s.button(QStringLiteral("cmdCalcola"), {770, fy - 3, 110, 30}, QStringLiteral("Calcola"),
                           Verdana(12, true));
     titTotFattura = s.label(QStringLiteral("titTotFattura"), QRect(890, fy, 230, kEdit), m_kind.totalLabel,
                             Verdana(14, true), kCaption, Qt::AlignRight | Qt::AlignVCenter);
-    valueLabel(s, QStringLiteral("txtTotFattura"), {1126, fy - 2, 184, 28}, Verdana(15, true));
+    valueLabel(s, QStringLiteral("txtTotFattura"), {1126, fy - 2, 184, 28}, Verdana(15, true), "#800000"); // maroon
     caption(s, QStringLiteral("lblNote"), {10, 73, 50, 18}, QStringLiteral("NOTE:"));
     txtNote = s.edit(QStringLiteral("txtNote"), {62, 70, 1000, kEdit});
     chkSaldata = s.check(QStringLiteral("chkSaldata"), {1080, 70, 220, kEdit}, m_kind.flagCaption);
@@ -483,9 +498,16 @@ void DocumentEditor::buildTabOrder() {
     QList<QWidget *> chain;
     for (const QString &n : order)
         chain << control(this, n);
-    for (const DocumentRowControls &r : m_rows)
-        chain << r.txtQuant << r.txtCodice << r.txtDesc << r.txtPrezzo << r.txtPercSconto << r.chkEs;
+    // Page 1 before the VAT rate, the totals button, the note and the flag; pages 2 to 6 after.
+    auto rows = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            const DocumentRowControls &r = m_rows[i];
+            chain << r.txtQuant << r.txtCodice << r.txtDesc << r.txtPrezzo << r.txtPercSconto << r.chkEs;
+        }
+    };
+    rows(0, kRowsPerPage);
     chain << txtPercIva << cmdCalcola << txtNote << chkSaldata;
+    rows(kRowsPerPage, kDocumentRows);
     for (int i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
@@ -536,7 +537,13 @@ private slots:
 
     void headerConventions() {
         Env env;
-        DocumentEditor &e = env.open(DocumentKindId::Invoice);
+        DocumentEditor &e = env.editor(DocumentKindId::Invoice);
+        orbtest::activate(&e);
+        // Return in the year goes to Apri without opening the year.
+        orbtest::pressKey(e.txtAnno, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), e.btnApri);
+        QVERIFY(e.panAvvio->isVisible());
+        e.btnApriClick();
         // Return along the chain, and from the VAT rate into the note.
         QWidget *iban = control(&e, "txtIban");
         orbtest::focusTo(iban);
@@ -558,6 +565,10 @@ private slots:
         QLineEdit *cf = control<QLineEdit>(&e, "txtCodFiscCliente");
         orbtest::typeInto(cf, "rssmra");
         QCOMPARE(cf->text(), QString("RSSMRA"));
+        // Tab leaves page 1 for the VAT rate; the later pages come after the flag.
+        orbtest::focusTo(e.row(5).chkEs);
+        orbtest::pressKey(e.row(5).chkEs, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), e.txtPercIva);
         // Today.
         e.txtData->setText("31/02/2014");
         orbtest::clickWidget(control(&e, "impOggi"));
