@@ -5,6 +5,8 @@
 #include "documents/Preventivi.h"
 #include "documents/Ricevute.h"
 #include "pricelist/Computer.h"
+#include "reports/MenuStats.h"
+#include "reports/Statistiche.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"

@@ -16,7 +16,7 @@ namespace orb {
 // Opens the window over `editor` (the long-lived editor of the kind) with the kind's tag.
 using DocumentSatelliteOpener = std::function<void(QWidget *editor, const QString &tag)>;
 
-// Registered while it lives; the latest entry for a name wins.
+// Registered while it lives; the latest living entry for a name opens.
 class DocumentSatelliteEntry {
 public:
     DocumentSatelliteEntry(const QString &windowClass, DocumentSatelliteOpener opener);

@@ -190,6 +190,30 @@ private slots:
         QCOMPARE(e.windowTitle(), DocumentKindOf(id).yearCaption + "2026");
     }
 
+    // The commands whose windows exist open them modally over the editor.
+    void commandsOpen_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("numbering") << int(DocumentKindId::Quote) << "cmdNumerazione" << "TfrmNumerazione";
+        QTest::newRow("computer") << int(DocumentKindId::Invoice) << "cmdDatiComputer" << "TfrmDatiComputer";
+        QTest::newRow("logo") << int(DocumentKindId::Receipt) << "btnLogo" << "TfrmLogo";
+        QTest::newRow("tax code") << int(DocumentKindId::Receipt) << "btnCodFiscCliente" << "TfrmCodFisc";
+        QTest::newRow("vat number") << int(DocumentKindId::Quote) << "btnIvaDitta" << "TfrmPartitaIva";
+        QTest::newRow("yearly invoices") << int(DocumentKindId::Invoice) << "cmdRiepAnnuale" << "TfrmRiepAnnuale";
+        QTest::newRow("quarterly receipts") << int(DocumentKindId::Receipt) << "cmdRiepTrimestrale"
+                                            << "TfrmRiepTrimestraleRic";
+    }
+    void commandsOpen() {
+        QFETCH(int, kind);
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        Env env;
+        DocumentEditor &e = env.open(DocumentKindId(kind));
+        orbtest::clickWidget(control(&e, command));
+        QCOMPARE(env.s->modalShown, QStringList{window});
+    }
+
     // A typed document is stored byte for byte where the archive format puts each field.
     void recordBytes() {
         Env env;
