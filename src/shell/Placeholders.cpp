@@ -37,11 +37,5 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo()
     : PlaceholderWindow(QStringLiteral("frmMenuRiepilogo"), QStringLiteral(" Orbisan - Inventario Merce")) {}
 TfrmLavoro::TfrmLavoro()
     : PlaceholderWindow(QStringLiteral("frmLavoro"), QStringLiteral(" Orbisan - Emissione Schede di Lavoro")) {}
-TfrmPreventivi::TfrmPreventivi()
-    : PlaceholderWindow(QStringLiteral("frmPreventivi"), QStringLiteral(" Orbisan - Emissione Preventivi")) {}
-TfrmFatture::TfrmFatture()
-    : PlaceholderWindow(QStringLiteral("frmFatture"), QStringLiteral(" Orbisan - Emissione Fatture")) {}
-TfrmRicevute::TfrmRicevute()
-    : PlaceholderWindow(QStringLiteral("frmRicevute"), QStringLiteral(" Orbisan - Emissione Ricevute")) {}
 
 } // namespace orb

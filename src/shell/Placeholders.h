@@ -37,22 +37,4 @@ public:
     TfrmLavoro();
 };
 
-class TfrmPreventivi : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmPreventivi();
-};
-
-class TfrmFatture : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmFatture();
-};
-
-class TfrmRicevute : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmRicevute();
-};
-
 } // namespace orb
