@@ -6,6 +6,7 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "shell/Placeholders.h"
+#include "warehouse/Magazzino.h"
 
 #include <QWidget>
 #include <memory>

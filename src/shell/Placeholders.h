@@ -34,12 +34,6 @@ public:
     TfrmContratti();
 };
 
-class TfrmMagazzino : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmMagazzino();
-};
-
 class TfrmMenuRiepilogo : public PlaceholderWindow {
     Q_OBJECT
 public:
