@@ -7,6 +7,7 @@
 #include "shell/Password.h"
 #include "shell/Placeholders.h"
 #include "warehouse/Magazzino.h"
+#include "warehouse/MenuRiepilogo.h"
 
 #include <QWidget>
 #include <memory>

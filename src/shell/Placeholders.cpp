@@ -39,8 +39,6 @@ TfrmAnagrafica::TfrmAnagrafica()
     : PlaceholderWindow(QStringLiteral("frmAnagrafica"), QStringLiteral(" Orbisan - Anagrafica Clienti")) {}
 TfrmContratti::TfrmContratti()
     : PlaceholderWindow(QStringLiteral("frmContratti"), QStringLiteral(" Orbisan - Contratti di Assistenza")) {}
-TfrmMenuRiepilogo::TfrmMenuRiepilogo()
-    : PlaceholderWindow(QStringLiteral("frmMenuRiepilogo"), QStringLiteral(" Orbisan - Inventario Merce")) {}
 TfrmLavoro::TfrmLavoro()
     : PlaceholderWindow(QStringLiteral("frmLavoro"), QStringLiteral(" Orbisan - Emissione Schede di Lavoro")) {}
 TfrmPreventivi::TfrmPreventivi()

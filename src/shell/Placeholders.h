@@ -34,12 +34,6 @@ public:
     TfrmContratti();
 };
 
-class TfrmMenuRiepilogo : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmMenuRiepilogo();
-};
-
 class TfrmLavoro : public PlaceholderWindow {
     Q_OBJECT
 public:
