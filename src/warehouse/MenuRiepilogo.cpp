@@ -25,7 +25,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo()
     FormBuilder w(this);
     QWidget *panel = w.centredPanel(QStringLiteral("panContainer"), QSize(kW, kH));
     FormBuilder p = w.in(panel);
-    p.shape(QStringLiteral("shpTitolo"), {0, 0, kW, 90}, kBand);
+    p.shape(QStringLiteral("shpTitolo"), {0, 0, kW, 90}, Qt::white, QColor(0xB4, 0xC2, 0xD6));
     p.picture(QStringLiteral("imgTitolo"), {150, 12, 600, 66}, TitleArt(QStringLiteral("Inventario Merce")), false);
 
     Shape *box = p.gradient(QStringLiteral("shpRiquadro"), {40, 120, kW - 80, 170}, Qt::white,
