@@ -1,7 +1,10 @@
 #include "app/WindowTable.h"
 
 #include "common/Format.h"
+#include "customers/Anagrafica.h"
 #include "pricelist/Computer.h"
+#include "reports/MenuStats.h"
+#include "reports/Statistiche.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
