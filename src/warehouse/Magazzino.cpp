@@ -150,6 +150,8 @@ void TfrmMagazzino::setChain() {
         rules.keyDown = f.keyDownRule();
         rules.exit = f.exitRule();
         rules.fallback = f.fallback;
+        if (f.kind == FieldKind::Integer)
+            rules.guardLimit = 15; // the rate is cut at 2 but emptied only past 15, as the stock
         rules.next = control(this, QLatin1String(kChain[(i + 1) % n]));
         DeclareField(control(this, QLatin1String(kChain[i])), rules);
         if (i + 1 < n)
