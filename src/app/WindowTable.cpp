@@ -13,6 +13,8 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "shell/Placeholders.h"
+#include "warehouse/Magazzino.h"
+#include "warehouse/MenuRiepilogo.h"
 
 #include <QWidget>
 #include <memory>

@@ -31,10 +31,6 @@ PlaceholderWindow::PlaceholderWindow(const QString &reference, const QString &ca
     OnClick(cmdEsci, [this] { closeCommand(); });
 }
 
-TfrmMagazzino::TfrmMagazzino()
-    : PlaceholderWindow(QStringLiteral("frmMagazzino"), QStringLiteral(" Orbisan - Magazzino Articoli")) {}
-TfrmMenuRiepilogo::TfrmMenuRiepilogo()
-    : PlaceholderWindow(QStringLiteral("frmMenuRiepilogo"), QStringLiteral(" Orbisan - Inventario Merce")) {}
 TfrmLavoro::TfrmLavoro()
     : PlaceholderWindow(QStringLiteral("frmLavoro"), QStringLiteral(" Orbisan - Emissione Schede di Lavoro")) {}
 

@@ -19,18 +19,6 @@ protected:
     QWidget *panContainer;
 };
 
-class TfrmMagazzino : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmMagazzino();
-};
-
-class TfrmMenuRiepilogo : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmMenuRiepilogo();
-};
-
 class TfrmLavoro : public PlaceholderWindow {
     Q_OBJECT
 public:
