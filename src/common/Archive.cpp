@@ -308,6 +308,23 @@ void ArchiveFile::rewrite(int index, const QByteArray &record) {
     m_position = index + 1;
 }
 
+bool ArchiveFile::update(int index, const std::function<bool(QByteArray &record)> &change) {
+    ensureOpen();
+    // The record is read straight under this lock: a nested lock of this process would
+    // release it on its way out.
+    FileLock lock(m_fd, m_path);
+    if (index < 0 || index >= count())
+        throw ArchiveAccessError(QStringLiteral("%1: record %2 outside the archive").arg(m_path).arg(index + 1));
+    const qint64 offset = qint64(index) * m_recordSize;
+    QByteArray record(m_recordSize, Qt::Uninitialized);
+    readAt(offset, record.data(), m_recordSize);
+    if (!change(record))
+        return false;
+    writeAt(offset, record);
+    m_position = index + 1;
+    return true;
+}
+
 void ArchiveFile::scan(const std::function<bool(int number, const char *data)> &fn) {
     const int total = count();
     if (total == 0)

@@ -97,6 +97,11 @@ public:
     // Rewrites record `index` (0-based) under an advisory lock; at index == count the record
     // is appended, past it the call fails.
     void rewrite(int index, const QByteArray &record);
+    // Read-modify-write of record `index` (0-based) under one advisory lock, so that no other
+    // workstation's write falls between the read and the write: `change` gets the record's
+    // current bytes and writes them back whole when it returns true (false writes nothing).
+    // `change` must not use the archive. An index outside 0..count-1 is an access failure.
+    bool update(int index, const std::function<bool(QByteArray &record)> &change);
     // Reads every record from the first, sequentially in large blocks; the callback gets the
     // 1-based number and the record's bytes. Stops early when it returns false. The data
     // pointer is valid during the call only; the position is not moved.

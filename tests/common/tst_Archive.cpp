@@ -76,6 +76,29 @@ int rewriteWorker(const QString &path, const QString &stop) {
     return 0;
 }
 
+// Worker mode: adds 1 to the counter at the start of record 1, `n` times, once the go file
+// exists; each time a fresh open, one read-modify-write and a close, as a command does.
+int updateWorker(const QString &path, const QString &go, int n) {
+    while (!QFile::exists(go))
+        QThread::usleep(200);
+    try {
+        for (int i = 0; i < n; ++i) {
+            ArchiveFile f(path, kRecordSize);
+            f.update(0, [](QByteArray &r) {
+                const int value = r.left(r.indexOf('|')).toInt();
+                QThread::usleep(50); // widens the gap an unlocked update would lose in
+                r = recordOf(kRecordSize, 'u', value + 1);
+                return true;
+            });
+            f.close();
+        }
+    } catch (const std::exception &e) {
+        fprintf(stderr, "worker: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
 // A record of one repeated filler byte, as the rewrite worker writes them.
 bool whole(const char *data, int size) {
     return size > 0 && std::all_of(data, data + size, [&](char c) { return c == data[0]; });
@@ -394,6 +417,58 @@ private slots:
         QCOMPARE(seen.size(), 2 * n);
     }
 
+    void updateWritesBackOnlyWhatItIsAsked() {
+        const int size = 64;
+        const QString p = path("aggiorna.pro");
+        const QByteArray a(size, 'a'), b(size, 'b'), c(size, 'c');
+        orbtest::writeFile(p, a + b + c);
+        ArchiveFile f(p, size);
+        QByteArray seen;
+        QVERIFY(f.update(1, [&](QByteArray &r) {
+            seen = r;
+            r[3] = 'X';
+            return true;
+        }));
+        QCOMPARE(seen, b);
+        QByteArray changed = b;
+        changed[3] = 'X';
+        QCOMPARE(orbtest::readFile(p), a + changed + c);
+
+        QVERIFY(!f.update(0, [](QByteArray &r) {
+            r.fill('Z');
+            return false;
+        }));
+        QCOMPARE(orbtest::readFile(p), a + changed + c);
+
+        bool called = false;
+        for (int index : {-1, 3})
+            QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.update(index, [&](QByteArray &) { return called = true; }));
+        QVERIFY(!called);
+        QCOMPARE(orbtest::readFile(p), a + changed + c);
+    }
+
+    // Two workstations adding to the same record at once: every addition counts.
+    void twoProcessesUpdatingLoseNoChange() {
+        const QString p = path("contatore.pro"), go = path("go-update");
+        const int n = 150;
+        orbtest::writeFile(p, recordOf(kRecordSize, 'u', 0));
+        QList<QProcess *> workers;
+        for (int i = 0; i < 2; ++i) {
+            auto *w = new QProcess(this);
+            w->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            w->start(QCoreApplication::applicationFilePath(), {"--update-worker", p, go, QString::number(n)});
+            QVERIFY(w->waitForStarted());
+            workers << w;
+        }
+        orbtest::writeFile(go, "go");
+        for (QProcess *w : workers) {
+            QVERIFY(w->waitForFinished(120000));
+            QCOMPARE(w->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(w->exitCode(), 0);
+        }
+        QCOMPARE(orbtest::readFile(p), recordOf(kRecordSize, 'u', 2 * n));
+    }
+
     // A card read while another workstation rewrites it is the old one or the new one, never
     // half of each: card reads and list scans wait for the writer.
     void readsDuringRewritesAreWhole() {
@@ -442,6 +517,8 @@ int main(int argc, char **argv) {
     if (argc == 6 && std::strcmp(argv[1], "--append-worker") == 0)
         return appendWorker(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]),
                             argv[5][0]);
+    if (argc == 5 && std::strcmp(argv[1], "--update-worker") == 0)
+        return updateWorker(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]));
     QCoreApplication app(argc, argv);
     TestArchive t;
     return QTest::qExec(&t, argc, argv);
