@@ -333,8 +333,8 @@ private slots:
     void twoProcessesUnloadingLoseNoUpdate() {
         ServicesGuard s;
         const QString p = s->file("Magazzino.pro"), go = s->file("go");
-        const int n = 60;
-        writeFile(p, bytesOf(card("A1", "500", "2,50")));
+        const int n = 400;
+        writeFile(p, bytesOf(card("A1", "1000", "2,50")));
         QList<QProcess *> workers;
         for (int i = 0; i < 2; ++i) {
             auto *w = new QProcess(this);
@@ -350,7 +350,8 @@ private slots:
             QCOMPARE(w->exitCode(), 0);
         }
         const QByteArray stored = readFile(p);
-        QCOMPARE(stored, withField(withField(bytesOf(card("A1", "500", "2,50")), kGiacenza, "380"), kValore, "950,00"));
+        QCOMPARE(Record(ArticleLayout(), stored).text(ArticleField::Giacenza), QString("200"));
+        QCOMPARE(stored, withField(withField(bytesOf(card("A1", "1000", "2,50")), kGiacenza, "200"), kValore, "500,00"));
     }
 };
 
