@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace orb {
 namespace {
@@ -132,27 +133,27 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *owner) : SearchWindow(owner,
     // The list makes room for the chosen article between it and the find box.
     p.label(QStringLiteral("lblIntestazione"), QPoint(22, 12),
             QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic."), Verdana(12, false), Title);
-    lstRecords->setGeometry(20, 36, W - 40, 260);
-    lblTrovate->setGeometry(W / 2, 300, W / 2 - 20, 22);
+    lstRecords->setGeometry(20, 36, W - 40, 200);
+    lblTrovate->setGeometry(W / 2, 240, W / 2 - 20, 22);
 
-    p.shape(QStringLiteral("shpArticolo"), QRect(20, 328, W - 40, 124), QColor(0xF4, 0xF7, 0xFC),
+    p.shape(QStringLiteral("shpArticolo"), QRect(20, 268, W - 40, 182), QColor(0xF4, 0xF7, 0xFC),
             QColor(0xA9, 0xBC, 0xD9));
-    const int right = 316, buttons = 320;
-    p.label(QStringLiteral("titCodice"), QPoint(36, 336), QStringLiteral("Codice articolo:"), Verdana(12, true), Title);
-    lblCodice = p.label(QStringLiteral("lblCodice"), QRect(36, 358, right - 52, 24), {}, Verdana(12, false));
-    p.label(QStringLiteral("titDescrizione"), QPoint(right, 336), QStringLiteral("Descrizione:"), Verdana(12, true),
+    const int right = 316, buttons = std::min(360, (W - 84) / 2);
+    p.label(QStringLiteral("titCodice"), QPoint(36, 278), QStringLiteral("Codice articolo:"), Verdana(12, true), Title);
+    lblCodice = p.label(QStringLiteral("lblCodice"), QRect(36, 300, right - 52, 24), {}, Verdana(12, false));
+    p.label(QStringLiteral("titDescrizione"), QPoint(right, 278), QStringLiteral("Descrizione:"), Verdana(12, true),
             Title);
     lblDescrizione =
-        p.label(QStringLiteral("lblDescrizione"), QRect(right, 358, W - right - 36, 24), {}, Verdana(12, false));
-    p.label(QStringLiteral("titGiacenza"), QPoint(36, 390), QStringLiteral("Giacenza attuale:"), Verdana(12, true),
+        p.label(QStringLiteral("lblDescrizione"), QRect(right, 300, W - right - 36, 24), {}, Verdana(12, false));
+    p.label(QStringLiteral("titGiacenza"), QPoint(36, 334), QStringLiteral("Giacenza attuale:"), Verdana(12, true),
             Title);
-    lblGiacenza = p.label(QStringLiteral("lblGiacenza"), QRect(36, 412, right - 52, 30), {}, Verdana(12, false));
-    p.label(QStringLiteral("titQuant"), QPoint(right, 390), QStringLiteral("Quantità da scaricare:"),
+    lblGiacenza = p.label(QStringLiteral("lblGiacenza"), QRect(36, 356, right - 52, 30), {}, Verdana(12, false));
+    p.label(QStringLiteral("titQuant"), QPoint(right, 334), QStringLiteral("Quantità da scaricare:"),
             Verdana(12, true), Title);
-    txtQuant = p.edit(QStringLiteral("txtQuant"), QRect(right, 412, 120, 30), QStringLiteral("0"));
-    btnAggiorna = p.button(QStringLiteral("btnAggiorna"), QRect(W - 36 - buttons, 412, buttons, 30),
+    txtQuant = p.edit(QStringLiteral("txtQuant"), QRect(right, 356, 120, 30), QStringLiteral("0"));
+    btnAggiorna = p.button(QStringLiteral("btnAggiorna"), QRect(W - 36 - buttons, 404, buttons, 32),
                            QStringLiteral("Importa articolo e aggiorna giacenza"));
-    btnNonAggiornare = p.button(QStringLiteral("btnNonAggiornare"), QRect(W - 48 - 2 * buttons, 412, buttons, 30),
+    btnNonAggiornare = p.button(QStringLiteral("btnNonAggiornare"), QRect(W - 48 - 2 * buttons, 404, buttons, 32),
                                 QStringLiteral("Importa articolo senza aggiornare giacenza"));
     lblCosto = p.hidden(QStringLiteral("lblCosto"), QStringLiteral("0"));
     lblValore = p.hidden(QStringLiteral("lblValore"), QStringLiteral("0"));
