@@ -1,6 +1,7 @@
 #include "app/WindowTable.h"
 
 #include "common/Format.h"
+#include "jobs/Lavoro.h"
 #include "pricelist/Computer.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"

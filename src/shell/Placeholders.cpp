@@ -43,8 +43,6 @@ TfrmMagazzino::TfrmMagazzino()
     : PlaceholderWindow(QStringLiteral("frmMagazzino"), QStringLiteral(" Orbisan - Magazzino Articoli")) {}
 TfrmMenuRiepilogo::TfrmMenuRiepilogo()
     : PlaceholderWindow(QStringLiteral("frmMenuRiepilogo"), QStringLiteral(" Orbisan - Inventario Merce")) {}
-TfrmLavoro::TfrmLavoro()
-    : PlaceholderWindow(QStringLiteral("frmLavoro"), QStringLiteral(" Orbisan - Emissione Schede di Lavoro")) {}
 TfrmPreventivi::TfrmPreventivi()
     : PlaceholderWindow(QStringLiteral("frmPreventivi"), QStringLiteral(" Orbisan - Emissione Preventivi")) {}
 TfrmFatture::TfrmFatture()

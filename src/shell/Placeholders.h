@@ -46,12 +46,6 @@ public:
     TfrmMenuRiepilogo();
 };
 
-class TfrmLavoro : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmLavoro();
-};
-
 class TfrmPreventivi : public PlaceholderWindow {
     Q_OBJECT
 public:
