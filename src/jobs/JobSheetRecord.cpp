@@ -23,13 +23,13 @@ QStringList JobStates() {
 const FieldTable &JobSheetTable() {
     using F = FieldDecl;
     // Four sections: the issuing company, the customer, the sheet, the device and its repair.
-    // The two flags are placed by the editor beside the last repair row.
+    // The two flags are placed by the editor beside the sheet's state.
     static const FieldTable table{
-        F::text("NumScheda", 30, "Scheda Lavoro n.").at(2, 0, 0, 2),
-        F::text("Data", 20, "Data emissione:").at(2, 0, 2, 2),
-        F::text("Pagamento", 50, "Pagamento:").at(2, 0, 4, 3),
-        F::text("Stato", 50, "Stato lavori:").at(2, 0, 7, 2).combo(JobStates()),
-        F::text("Fattura", 50, "Estremi ricevuta o fattura:").at(2, 0, 9, 3),
+        F::text("NumScheda", 30, "Scheda Lavoro n.").at(2, 0, 0, 3),
+        F::text("Data", 20, "Data emissione:").at(2, 0, 3, 3),
+        F::text("Pagamento", 50, "Pagamento:").at(2, 1, 0, 6),
+        F::text("Stato", 50, "Stato lavori:").at(2, 0, 6, 3).combo(JobStates()),
+        F::text("Fattura", 50, "Estremi ricevuta o fattura:").at(2, 1, 6, 6),
         F::text("Ditta", 50, "Ditta emittente:").at(0, 0, 0, 6),
         F::text("ViaDitta", 50, "Via e numero civico:").at(0, 0, 6, 6),
         F::text("CapDitta", 12, "CAP:").at(0, 1, 0, 2),
@@ -59,9 +59,9 @@ const FieldTable &JobSheetTable() {
         F::text("Dati", 250, "Dati da salvare:").at(3, 2, 6, 6),
         F::text("Software", 250, "Software da reinstallare:").at(3, 3, 0, 6),
         F::text("Password", 50, "Password all'accensione:").at(3, 3, 6, 3),
-        F::text("Intervento", 250, "Intervento tecnico eseguito:").at(3, 4, 0, 5),
+        F::text("Intervento", 250, "Intervento tecnico eseguito:").at(3, 4, 0, 6),
         F::text("Ore", 50, "Ore occorrenti:").at(3, 3, 9, 3),
-        F::text("Ricambi", 250, "Ricambi sostituiti:").at(3, 4, 5, 5),
+        F::text("Ricambi", 250, "Ricambi sostituiti:").at(3, 4, 6, 6),
         F::flag("Garanzia", 2, "In garanzia"),
         F::flag("Saldato", 2, "Saldato"),
     };

@@ -64,7 +64,7 @@ CardDesign Design() {
     d.help = &LavoroHelpTopic();
     // The save warns, the new sheet and the arrows show an error.
     d.boxes.save = MsgKind::Warning;
-    d.rowPitch = 46;
+    d.rowPitch = 44;
     return d;
 }
 
@@ -174,14 +174,18 @@ void TfrmLavoro::buildButtons() {
     fieldButton(QStringLiteral("txtProcessore"), QStringLiteral("impComputer"), IconKind::Computer,
                 QStringLiteral("Importa i dati dal Listino Computer."), [this] { impComputerClick(); });
 
-    // The two flags share the place of a field beside the last repair row, one above the other.
-    const QRect slot = gridRect(3, 4, 10, 2);
+    // The two flags share the place of a field beside the state, one above the other, each
+    // as wide as its text (a click beside the text does not tick it).
+    const QRect slot = gridRect(2, 0, 9, 3).adjusted(16, 0, 0, 0);
     const int top = slot.bottom() + 1 - 2 * 22;
-    hints()->hint(placeField(QStringLiteral("chkGaranzia"), sectionFrame(), QRect(slot.x(), top, slot.width(), 22)),
-                  QStringLiteral("Indica che il dispositivo è in garanzia."));
-    hints()->hint(placeField(QStringLiteral("chkSaldato"), sectionFrame(),
-                             QRect(slot.x(), top + 22, slot.width(), 22)),
-                  QStringLiteral("Indica che il Cliente ha saldato il conto relativo alla riparazione."));
+    auto flag = [&](const QString &name, int y, const QString &hint) {
+        QWidget *box = placeField(name, sectionFrame(), QRect(slot.x(), y, slot.width(), 22));
+        box->resize(qMin(slot.width(), box->sizeHint().width()), 22);
+        hints()->hint(box, hint);
+    };
+    flag(QStringLiteral("chkGaranzia"), top, QStringLiteral("Indica che il dispositivo è in garanzia."));
+    flag(QStringLiteral("chkSaldato"), top + 22,
+         QStringLiteral("Indica che il Cliente ha saldato il conto relativo alla riparazione."));
 }
 
 // The table's conventions with the editor's own Return cycle (company, customer, sheet,
@@ -217,7 +221,7 @@ void TfrmLavoro::buildYearPanel() {
               false);
     b.label(QStringLiteral("lblApri"), QRect(30, 110, 500, 24), QStringLiteral("Indicare l'anno solare e premere Apri."),
             Verdana(14), kCaptionColour, Qt::AlignCenter);
-    txtAnno = b.edit(QStringLiteral("txtAnno"), QRect(190, 150, 100, 44), QString(), Verdana(26, true));
+    txtAnno = b.edit(QStringLiteral("txtAnno"), QRect(170, 150, 120, 44), QString(), Verdana(26, true));
     txtAnno->setAlignment(Qt::AlignCenter);
     btnApri = b.button(QStringLiteral("btnApri"), QRect(300, 150, 90, 44), QStringLiteral("Apri"), Verdana(14, true));
     OnClick(btnApri, [this] { btnApriClick(); });

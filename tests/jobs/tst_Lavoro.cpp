@@ -238,7 +238,10 @@ private slots:
         QCOMPARE(e.s->lastKind(), MsgKind::Information);
         QCOMPARE(e.text("lblPosizione"), QString("1"));
         QCOMPARE(e.count(), 1);
-        QCOMPARE(e.stored(1), expectedRecord(want));
+        const QByteArray expected = expectedRecord(want);
+        for (const Slot &s : kSlots) // field by field first, so a fault names its field
+            QVERIFY2(e.stored(1).mid(s.offset, s.capacity + 1) == expected.mid(s.offset, s.capacity + 1), s.field);
+        QCOMPARE(e.stored(1), expected);
 
         // Only a flag changed: the same record is rewritten.
         orbtest::clickWidget(e.c("chkSaldato"));
