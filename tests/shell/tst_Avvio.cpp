@@ -83,8 +83,8 @@ private slots:
     void placeholdersLeaveByTheirExit() {
         orbtest::ServicesGuard s;
         Program p;
-        orbtest::clickWidget(launcherControl("imgLavoro"));
-        auto *w = qobject_cast<PlaceholderWindow *>(frmLavoro());
+        orbtest::clickWidget(launcherControl("imgContratti"));
+        auto *w = qobject_cast<PlaceholderWindow *>(frmContratti());
         QVERIFY(w);
         orbtest::clickWidget(w->cmdEsci);
         QCOMPARE(visibleWindows(), QStringList{"frmAvvio"});
