@@ -7,6 +7,7 @@
 #include "jobs/JobSheetRecord.h"
 #include "jobs/Lavoro.h"
 #include "pricelist/ComputerRecord.h"
+#include "pricelist/TrovaComputer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -423,6 +424,29 @@ private slots:
         QCOMPARE(e.text("txtNumScheda"), QString());
         // The editor's own tag is not its pickers'.
         QVERIFY(!ApplyWriteBack("frmTrovaComputer", "Lavoro", RecordView(computer), 7));
+    }
+
+    void computerPickerFromTheEditor() {
+        Env e;
+        e.open();
+        Record computer(ComputerLayout());
+        computer.setText("Marca", "Asus");
+        computer.setText("Modello", "Zenbook");
+        computer.setText("RAM", "8 GB");
+        orbtest::writeFile(e.s->file("Computer.pro"), computer.bytes());
+        QString tag;
+        e.s->modalScripts["TfrmTrovaComputer"] = [&](QDialog *d) {
+            auto *w = static_cast<TfrmTrovaComputer *>(d);
+            tag = w->lblMemory->text();
+            w->btnCercaClick();
+            w->lstRecords->selectRow(0);
+            w->lstRecordsDblClick();
+        };
+        e.click("impComputer");
+        QCOMPARE(tag, QString("lavoro"));
+        QCOMPARE(e.text("txtMarca"), QString("Asus Zenbook"));
+        QCOMPARE(e.text("txtRAM"), QString("8 GB"));
+        QCOMPARE(e.text("lblPosizione"), QString());
     }
 
     void smallButtons() {
