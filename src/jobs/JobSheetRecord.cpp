@@ -1,19 +1,8 @@
 #include "jobs/JobSheetRecord.h"
 
+#include "common/ProvinceCodes.h"
+
 namespace orb {
-namespace {
-
-// The province codes every province field offers; other text may be typed.
-const QStringList &Provinces() {
-    static const QStringList codes = QStringLiteral(
-        "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS CT CZ EE EN FC FE "
-        "FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN MO MS MT NA NO NU OG OR OT PA PC PD "
-        "PE PG PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA "
-        "VB VC VE VI VR VT VV").split(u' ');
-    return codes;
-}
-
-} // namespace
 
 QStringList JobStates() {
     return {QStringLiteral("In attesa"), QStringLiteral("In riparazione"), QStringLiteral("Non riparabile"),
@@ -34,7 +23,7 @@ const FieldTable &JobSheetTable() {
         F::text("ViaDitta", 50, "Via e numero civico:").at(0, 0, 6, 6),
         F::text("CapDitta", 12, "CAP:").at(0, 1, 0, 2),
         F::text("CittaDitta", 50, "Città:").at(0, 1, 2, 4),
-        F::text("ProvDitta", 2, "Prov.").at(0, 1, 6, 2).combo(Provinces()).province(),
+        F::text("ProvDitta", 2, "Prov.").at(0, 1, 6, 2).combo(ProvinceCodes()).province(),
         F::text("IvaDitta", 30, "Partita IVA:").at(0, 1, 8, 4).digits(),
         F::text("CodFiscDitta", 30, "Codice fiscale:").at(0, 2, 0, 4).upper(),
         F::text("Libero01", 50, "Campo libero 1:").at(0, 2, 4, 4),
@@ -43,7 +32,7 @@ const FieldTable &JobSheetTable() {
         F::text("ViaCliente", 50, "Via e numero civico:").at(1, 0, 7, 5),
         F::text("CapCliente", 12, "CAP:").at(1, 1, 0, 2),
         F::text("CittaCliente", 50, "Città:").at(1, 1, 2, 4),
-        F::text("ProvCliente", 2, "Prov.").at(1, 1, 6, 2).combo(Provinces()).province(),
+        F::text("ProvCliente", 2, "Prov.").at(1, 1, 6, 2).combo(ProvinceCodes()).province(),
         F::text("IvaCliente", 30, "Partita IVA:").at(1, 1, 8, 4).digits(),
         F::text("CodFiscCliente", 30, "Codice fiscale:").at(1, 2, 0, 4).upper(),
         F::text("Recapito", 50, "Recapito tel.").at(1, 2, 4, 3),

@@ -3,6 +3,7 @@
 #include "common/CompanyBlock.h"
 #include "common/Controls.h"
 #include "common/Fields.h"
+#include "common/Mailto.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/Registry.h"
@@ -11,13 +12,14 @@
 #include "common/Text.h"
 #include "common/WriteBack.h"
 #include "common/YearArchive.h"
+#include "customers/CustomerPick.h"
+#include "customers/CustomerWindows.h"
 #include "jobs/JobLists.h"
 #include "jobs/JobSheetRecord.h"
 #include "jobs/LavoroHelp.h"
 #include "jobs/Logo.h"
 #include "jobs/NumerazioneLavoro.h"
 #include "jobs/StampaLav.h"
-#include "platform/OpenURL.h"
 #include "platform/Services.h"
 #include "pricelist/Satellites.h"
 #include "shell/CheckDialogs.h"
@@ -26,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUrl>
 #include <climits>
 
 namespace orb {
@@ -46,13 +47,6 @@ const QString kNeedsCustomer =
 const QColor kCaptionColour(0x16, 0x3A, 0x78);
 constexpr int kButton = 24, kButtonGap = 4;
 
-// The customer registry's picker is not in this program yet: the button says so.
-void ShowCustomerPicker(QWidget *owner, const QString &) {
-    services().message(MsgKind::Plain,
-                       QStringLiteral("L'Anagrafica Clienti è in preparazione e sarà disponibile in una prossima "
-                                      "versione del programma."),
-                       owner);
-}
 
 CardDesign Design() {
     CardDesign d;
@@ -345,18 +339,11 @@ void TfrmLavoro::cmdEsportaClick() { ShowExpLavoro(this); }
 void TfrmLavoro::cmdNumerazioneClick() { OpenNumerazioneLavoro(this); }
 void TfrmLavoro::btnLogoClick() { ShowLogoWindow(this); }
 void TfrmLavoro::btnCancDittaClick() { ClearCompanyBlock(this); }
-void TfrmLavoro::impClienteClick() { ShowCustomerPicker(this, tag()); }
+void TfrmLavoro::impClienteClick() { ShowTrovaClienti(this, tag()); }
 void TfrmLavoro::impComputerClick() { ShowTrovaComputer(this, tag()); }
 void TfrmLavoro::impOggiClick() { InsertToday(this); }
 
-QString MailtoTarget(const QString &address) {
-    QUrl url;
-    url.setScheme(QStringLiteral("mailto"));
-    url.setPath(Trim(address));
-    return QLatin1Char('"') + url.toString(QUrl::FullyEncoded) + QLatin1Char('"');
-}
-
-void TfrmLavoro::btnEmailClick() { TMisc::Open(MailtoTarget(ControlText(this, QStringLiteral("txtEmail")))); }
+void TfrmLavoro::btnEmailClick() { MailtoButton(ControlText(this, QStringLiteral("txtEmail"))); }
 
 // ---------------------------------------------------------------- the long-lived editor
 
@@ -392,17 +379,10 @@ void ComputerIntoSheet(const RecordView &r, int) {
                    r.text(QStringLiteral("Marca")) + QLatin1Char(' ') + r.text(QStringLiteral("Modello")));
 }
 
-// A customer of the registry: the customer block, the main computer and the contacts.
-void CustomerIntoSheet(const RecordView &r, int) {
-    CopyInto(r, {{"Cliente", "txtCliente"}, {"Via", "txtViaCliente"}, {"Cap", "txtCapCliente"},
-                 {"Citta", "txtCittaCliente"}, {"Prov", "txtProvCliente"}, {"CodFisc", "txtCodFiscCliente"},
-                 {"PartitaIva", "txtIvaCliente"}, {"Codice", "txtCodice"}, {"Marca", "txtMarca"}, {"OS", "txtOS"},
-                 {"Processore", "txtProcessore"}, {"RAM", "txtRAM"}, {"Disco", "txtDisco"},
-                 {"Recapito", "txtRecapito"}, {"Email", "txtEmail"}});
-}
-
 const WriteBackEntry kComputerPicked(QStringLiteral("frmTrovaComputer"), QStringLiteral("lavoro"), ComputerIntoSheet);
-const WriteBackEntry kCustomerPicked(QStringLiteral("frmTrovaClienti"), QStringLiteral("lavoro"), CustomerIntoSheet);
+// The customer block, the main computer and the contacts (the registry's field set of "lavoro").
+const WriteBackEntry kCustomerPicked(QStringLiteral("frmTrovaClienti"), QStringLiteral("lavoro"),
+                                     CustomerPickTarget(QStringLiteral("lavoro"), QStringLiteral("frmLavoro")));
 
 } // namespace
 

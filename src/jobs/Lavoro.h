@@ -65,7 +65,4 @@ void LoadJobSheetIntoForm(const RecordView &record, int number);
 // sheets stored; nullopt when the start is not a whole number or the sum does not fit.
 std::optional<int> NextSheetNumber(const QString &start, int stored);
 
-// The target of the e-mail buttons: "mailto:" and the trimmed address, between double quotes.
-QString MailtoTarget(const QString &address);
-
 } // namespace orb

@@ -6,8 +6,10 @@
 #include "common/YearArchive.h"
 #include "jobs/JobSheetRecord.h"
 #include "jobs/Lavoro.h"
+#include "customers/CustomerRecord.h"
 #include "pricelist/ComputerRecord.h"
 #include "pricelist/TrovaComputer.h"
+#include "customers/TrovaClienti.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -398,16 +400,10 @@ private slots:
             QCOMPARE(e.text("txt" + QString(f)), QString(f) + " pc");
         QCOMPARE(e.text("txtCliente"), QString());
 
-        // The customer picker's record: the registry's field names.
-        const RecordLayout customerLayout{
-            {"Cliente", 50, ""}, {"Via", 120, ""},     {"Cap", 12, ""},      {"Citta", 50, ""},
-            {"Prov", 2, ""},     {"CodFisc", 16, ""},  {"PartitaIva", 11, ""}, {"Codice", 30, ""},
-            {"Marca", 50, ""},   {"OS", 50, ""},       {"Processore", 50, ""}, {"RAM", 50, ""},
-            {"Disco", 50, ""},   {"Recapito", 50, ""}, {"Email", 50, ""},    {"Note", 250, ""},
-        };
-        Record customer(customerLayout);
-        for (const FieldDef &f : customerLayout.fields())
-            customer.setText(f.name, f.name.left(1) + "c");
+        Record customer(CustomerLayout());
+        for (const FieldDef &f : CustomerLayout().fields())
+            if (f.capacity > 2 || f.name == "Prov")
+                customer.setText(f.name, f.name.left(1) + "c");
         QVERIFY(ApplyWriteBack("frmTrovaClienti", "lavoro", RecordView(customer), 3));
         const QList<std::pair<QString, QString>> into{
             {"Cliente", "txtCliente"}, {"Via", "txtViaCliente"}, {"Cap", "txtCapCliente"},
@@ -426,7 +422,7 @@ private slots:
         QVERIFY(!ApplyWriteBack("frmTrovaComputer", "Lavoro", RecordView(computer), 7));
     }
 
-    void computerPickerFromTheEditor() {
+    void pickersFromTheEditor() {
         Env e;
         e.open();
         Record computer(ComputerLayout());
@@ -446,6 +442,27 @@ private slots:
         QCOMPARE(tag, QString("lavoro"));
         QCOMPARE(e.text("txtMarca"), QString("Asus Zenbook"));
         QCOMPARE(e.text("txtRAM"), QString("8 GB"));
+        QCOMPARE(e.text("lblPosizione"), QString());
+
+        // The customer's own computer then replaces the device data.
+        Record customer(CustomerLayout());
+        customer.setText("Cliente", "Rossi Mario");
+        customer.setText("Email", "mario@esempio.it");
+        customer.setText("Marca", "HP 250");
+        orbtest::writeFile(e.s->file("Clienti.pro"), customer.bytes());
+        e.s->modalScripts["TfrmTrovaClienti"] = [&](QDialog *d) {
+            auto *w = static_cast<TfrmTrovaClienti *>(d);
+            tag = w->lblMemory->text();
+            w->btnCercaClick();
+            w->lstRecords->selectRow(0);
+            w->lstRecordsDblClick();
+        };
+        e.click("impCliente");
+        QCOMPARE(tag, QString("lavoro"));
+        QCOMPARE(e.text("txtCliente"), QString("Rossi Mario"));
+        QCOMPARE(e.text("txtEmail"), QString("mario@esempio.it"));
+        QCOMPARE(e.text("txtMarca"), QString("HP 250"));
+        QCOMPARE(e.text("txtRAM"), QString());
         QCOMPARE(e.text("lblPosizione"), QString());
     }
 
