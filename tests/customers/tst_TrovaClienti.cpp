@@ -184,10 +184,10 @@ private slots:
     // A caller whose editor has not registered yet gets nothing, and the window still closes.
     void unregisteredCallerOnlyCloses() {
         orbtest::ServicesGuard services;
-        EditorStandIn editor("frmLavoro");
+        EditorStandIn editor("frmContratti");
         orbtest::WriteCustomers({kRossi});
         TfrmTrovaClienti w(nullptr);
-        w.lblMemory->setText("lavoro");
+        w.lblMemory->setText("contratti");
         orbtest::activate(&w);
         w.btnCercaClick();
         DoubleClickLine(w, 0);
