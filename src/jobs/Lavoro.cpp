@@ -47,7 +47,6 @@ const QString kNeedsCustomer =
 const QColor kCaptionColour(0x16, 0x3A, 0x78);
 constexpr int kButton = 24, kButtonGap = 4;
 
-
 CardDesign Design() {
     CardDesign d;
     d.reference = QStringLiteral("frmLavoro");
@@ -109,7 +108,7 @@ TfrmLavoro::TfrmLavoro() : CardWindow(Design()) {
 
     FormBuilder hidden(panContainer);
     hidden.hidden(QStringLiteral("lblInizio"));
-    hidden.hidden(QStringLiteral("lblFile"));
+    lblFile = hidden.hidden(QStringLiteral("lblFile"));
     buildButtons();
     declareConventions();
     buildYearPanel();
@@ -117,35 +116,25 @@ TfrmLavoro::TfrmLavoro() : CardWindow(Design()) {
 
 // ---------------------------------------------------------------- building
 
+// Each call takes the room of one picture from the field's right end; a second button of the
+// same field lands to the left of the first.
 QWidget *TfrmLavoro::fieldButton(const QString &field, const QString &name, IconKind icon, const QString &hint,
-                                 std::function<void()> handler, int slot) {
+                                 std::function<void()> handler) {
     QWidget *f = control(this, field);
-    QRect r = f->geometry();
-    if (slot == 0) // the first button of a field takes the room of all its buttons
-        f->setGeometry(r.adjusted(0, 0, -(kButton + kButtonGap), 0));
-    const int x = r.right() + 1 - (slot + 1) * kButton - slot * kButtonGap;
-    Picture *p = builder(f->parentWidget()).picture(name, QRect(x, r.y(), kButton, kButton), IconArt(icon));
+    const QRect r = f->geometry();
+    f->setGeometry(r.adjusted(0, 0, -(kButton + kButtonGap), 0));
+    Picture *p = builder(f->parentWidget()).picture(name, QRect(r.right() + 1 - kButton, r.y(), kButton, kButton),
+                                                    IconArt(icon));
     OnClick(p, std::move(handler));
     hints()->hint(p, hint);
     return p;
 }
 
 void TfrmLavoro::buildButtons() {
-    // The company name gives up room for two buttons: logo and clear.
-    QWidget *ditta = control(this, QStringLiteral("txtDitta"));
-    ditta->setGeometry(ditta->geometry().adjusted(0, 0, -(kButton + kButtonGap), 0));
-    const QRect d = ditta->geometry();
-    auto picture = [&](const QString &name, QRect r, IconKind icon, const QString &hint, std::function<void()> h) {
-        Picture *p = builder(ditta->parentWidget()).picture(name, r, IconArt(icon));
-        OnClick(p, std::move(h));
-        hints()->hint(p, hint);
-    };
-    picture(QStringLiteral("btnLogo"), QRect(d.right() + 1 + kButtonGap, d.y(), kButton, kButton), IconKind::Logo,
-            QStringLiteral("Carica il logo della Ditta emittente."), [this] { btnLogoClick(); });
-    ditta->setGeometry(d.adjusted(0, 0, -(kButton + kButtonGap), 0));
-    picture(QStringLiteral("btnCancDitta"), QRect(d.right() + 1 - kButton, d.y(), kButton, kButton),
-            IconKind::SmallDelete, QStringLiteral("Cancella i dati della Ditta emittente."),
-            [this] { btnCancDittaClick(); });
+    fieldButton(QStringLiteral("txtDitta"), QStringLiteral("btnLogo"), IconKind::Logo,
+                QStringLiteral("Carica il logo della Ditta emittente."), [this] { btnLogoClick(); });
+    fieldButton(QStringLiteral("txtDitta"), QStringLiteral("btnCancDitta"), IconKind::SmallDelete,
+                QStringLiteral("Cancella i dati della Ditta emittente."), [this] { btnCancDittaClick(); });
 
     const QString vat = QStringLiteral("Controlla il numero di partita IVA.");
     const QString tax = QStringLiteral("Controlla il codice fiscale.");
@@ -259,7 +248,7 @@ void TfrmLavoro::btnApriClick() {
 
 // ---------------------------------------------------------------- the sheet
 
-QString TfrmLavoro::archivePath() const { return TrimmedText(const_cast<TfrmLavoro *>(this), QStringLiteral("lblFile")); }
+QString TfrmLavoro::archivePath() const { return Trim(lblFile->text()); }
 
 void TfrmLavoro::clearCard() {
     for (const QString &name : ClearedFields())

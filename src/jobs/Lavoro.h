@@ -6,6 +6,7 @@
 #include "common/CardWindow.h"
 #include "common/ListLines.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -21,6 +22,7 @@ public:
     QWidget *panContainer;
     QLineEdit *txtAnno;
     QPushButton *btnApri;
+    QLabel *lblFile;  // full path of the year archive opened by "Apri"
 
     void btnApriClick();
     void cmdNuovoClick();
@@ -52,7 +54,7 @@ private:
     void declareConventions();
     // A picture button at the right end of a field, which gives up the room for it.
     QWidget *fieldButton(const QString &field, const QString &name, IconKind icon, const QString &hint,
-                         std::function<void()> handler, int slot = 0);
+                         std::function<void()> handler);
 };
 
 // ClearJobSheet on the long-lived editor.
