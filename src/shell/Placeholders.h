@@ -19,40 +19,4 @@ protected:
     QWidget *panContainer;
 };
 
-class TfrmContratti : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmContratti();
-};
-
-class TfrmMagazzino : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmMagazzino();
-};
-
-class TfrmMenuRiepilogo : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmMenuRiepilogo();
-};
-
-class TfrmPreventivi : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmPreventivi();
-};
-
-class TfrmFatture : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmFatture();
-};
-
-class TfrmRicevute : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmRicevute();
-};
-
 } // namespace orb
