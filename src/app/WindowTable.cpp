@@ -13,7 +13,6 @@
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
-#include "shell/Placeholders.h"
 #include "warehouse/Magazzino.h"
 #include "warehouse/MenuRiepilogo.h"
 
