@@ -1,6 +1,7 @@
 #include "app/WindowTable.h"
 
 #include "common/Format.h"
+#include "customers/Anagrafica.h"
 #include "pricelist/Computer.h"
 #include "reports/MenuStats.h"
 #include "reports/Statistiche.h"

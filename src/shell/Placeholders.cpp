@@ -31,8 +31,6 @@ PlaceholderWindow::PlaceholderWindow(const QString &reference, const QString &ca
     OnClick(cmdEsci, [this] { closeCommand(); });
 }
 
-TfrmAnagrafica::TfrmAnagrafica()
-    : PlaceholderWindow(QStringLiteral("frmAnagrafica"), QStringLiteral(" Orbisan - Anagrafica Clienti")) {}
 TfrmContratti::TfrmContratti()
     : PlaceholderWindow(QStringLiteral("frmContratti"), QStringLiteral(" Orbisan - Contratti di Assistenza")) {}
 TfrmMagazzino::TfrmMagazzino()

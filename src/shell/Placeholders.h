@@ -19,12 +19,6 @@ protected:
     QWidget *panContainer;
 };
 
-class TfrmAnagrafica : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmAnagrafica();
-};
-
 class TfrmContratti : public PlaceholderWindow {
     Q_OBJECT
 public:
