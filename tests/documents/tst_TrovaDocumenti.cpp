@@ -86,10 +86,11 @@ private slots:
         orbtest::WriteDocuments(services->file("2026" + KindTexts(kind).extension), kArchive);
 
         QStringList shown;
-        QString count, caption, numberCaption;
+        QString count, caption, numberCaption, printTitle;
         services->modalScripts[kClasses[int(kind)]] = [&](QDialog *d) {
             auto *w = static_cast<DocumentSearchWindow *>(d);
             caption = w->windowTitle();
+            printTitle = w->options().printTitle;
             numberCaption = w->findChild<QLabel *>("lblNumFatt")->text();
             for (const QString &t : typed)
                 w->findChild<QLineEdit *>(t.section('=', 0, 0))->setText(t.section('=', 1));
@@ -106,6 +107,7 @@ private slots:
         QCOMPARE(count, QStringLiteral("Il presente elenco contiene %1 schede.").arg(listed.size()));
         QCOMPARE(caption, KindTexts(kind).searchCaption);
         QCOMPARE(numberCaption, KindTexts(kind).numberCaption);
+        QCOMPARE(printTitle, KindTexts(kind).searchPrintTitle);
         if (!shown.isEmpty())
             QVERIFY(shown[0].startsWith(KindTexts(kind).linePrefix));
     }
