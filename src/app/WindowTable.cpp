@@ -2,6 +2,10 @@
 
 #include "common/Format.h"
 #include "customers/Anagrafica.h"
+#include "contracts/Contratti.h"
+#include "documents/Fatture.h"
+#include "documents/Preventivi.h"
+#include "documents/Ricevute.h"
 #include "pricelist/Computer.h"
 #include "reports/MenuStats.h"
 #include "reports/Statistiche.h"
@@ -9,6 +13,8 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "shell/Placeholders.h"
+#include "warehouse/Magazzino.h"
+#include "warehouse/MenuRiepilogo.h"
 
 #include <QWidget>
 #include <memory>

@@ -37,6 +37,23 @@ QString PreviewRows::cell(int row, int column) const {
     return m_text[row].mid(start, m_ends[at] - start);
 }
 
+void PreviewRows::setCell(int row, int column, const QString &text) {
+    if (row < 0 || row >= rows() || column < 0 || column >= m_columns)
+        return;
+    QStringList cells;
+    for (int c = 0; c < m_columns; ++c)
+        cells.append(c == column ? text : cell(row, c));
+    // The row is rebuilt in place: its text and its cell ends.
+    QString joined = cells.join(QString());
+    quint32 end = 0;
+    const size_t first = size_t(row) * size_t(m_columns);
+    for (int c = 0; c < m_columns; ++c) {
+        end += quint32(cells[c].size());
+        m_ends[first + size_t(c)] = end;
+    }
+    m_text[row] = std::move(joined);
+}
+
 void PreviewRows::clear() {
     m_text.clear();
     m_ends.clear();
@@ -64,7 +81,7 @@ public:
         if (!index.isValid())
             return {};
         const int column = index.column();
-        if (role == Qt::DisplayRole) {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
             if (index.row() >= m_w->m_rows.rows())
                 return QString();
             return column == 0 ? QString::number(index.row() + 1) : m_w->m_rows.cell(index.row(), column - 1);
@@ -85,9 +102,27 @@ public:
         return {};
     }
     Qt::ItemFlags flags(const QModelIndex &index) const override {
-        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (editable(index))
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override {
+        if (role != Qt::EditRole || !editable(index))
+            return false;
+        // Written trimmed, as every exported cell is.
+        m_w->m_rows.setCell(index.row(), index.column() - 1, Trim(value.toString()));
+        emit dataChanged(index, index);
+        return true;
     }
 private:
+    // Typing only into the rows of records, in the columns that take it.
+    bool editable(const QModelIndex &index) const {
+        const int column = index.column();
+        return column > 0 && index.row() < m_w->m_rows.rows() && m_w->m_options.columns[column - 1].editable;
+    }
     ExportWindow *m_w;
 };
 
@@ -122,7 +157,8 @@ ExportWindow::ExportWindow(QWidget *owner, const ExportWindowOptions &options)
     m_model = new Model(this);
     grid->setModel(m_model);
     grid->setAlternatingRowColors(true);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -46,6 +46,8 @@ public:
     // Missing cells are empty, extra ones dropped.
     void append(const QStringList &cells);
     QString cell(int row, int column) const;
+    // Replaces one cell (a typed one); a cell out of range is ignored.
+    void setCell(int row, int column, const QString &text);
     void clear();
 private:
     int m_columns;
@@ -60,6 +62,7 @@ struct PreviewColumn {
     QString exportHeader;  // file header
     int exportWidth = 100; // file width attribute
     bool alignRight = false;
+    bool editable = false; // typing goes into the preview (and a later export), never the archive
 };
 
 struct ExportWindowOptions {

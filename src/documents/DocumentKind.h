@@ -1,53 +1,43 @@
 #pragma once
-// The three kinds of document (quotes, invoices, receipts) and what their lists, searches
-// and exports take from the kind. One table, so the windows of the three kinds are one design.
-
-#include "common/ListLines.h"
+// What tells a quote, an invoice and a receipt apart: the one editor reads every kind-worded
+// text, file extension, settings section, tag and satellite from this table, nothing else.
 
 #include <QString>
-#include <QStringList>
 
 namespace orb {
 
-enum class DocumentKind { Quote, Invoice, Receipt };
+enum class DocumentKindId { Quote, Invoice, Receipt };
 
-struct DocumentKindTexts {
-    QString tag;             // the editor's caller tag: "preventivi", "fatture", "ricevute"
-    QString editor;          // the long-lived editor: "frmPreventivi", ...
-    QString extension;       // the year archive: ".pre", ".fat", ".ric"
-    QString linePrefix;      // DocumentListLine prefix
-    // Search window.
-    QString searchName;      // "frmTrovaPreventivi"
-    QString searchCaption;
-    QString numberCaption;   // the number criterion's label
-    QString searchPrintTitle;
-    // Pending list.
-    QString pendingName;     // "frmSospesePre"
-    QString pendingCaption;  // also its print title
-    QString pendingFlag;     // Saldata, trimmed, for a listed document
-    // Export.
-    QString exportName;      // "frmExpPreventivi"
-    QString exportCaption;
-    QString exportFile;
-    QString sheetName;
-    QString numberHeader;    // column 1
-    QString totalHeader;     // column 23
-    int totalExportWidth;
-    QString flagHeader;      // column 25
-    QString helpTitle;
-    QString helpDocuments;   // "tutti i preventivi emessi"
+struct DocumentKind {
+    DocumentKindId id;
+    QString reference;        // "frmPreventivi": objectName and registry name
+    QString extension;        // ".pre"
+    QString numberingSection; // settings section of the numbering options
+    QString tag;              // caller tag written into satellites' lblMemory
+    QString rowTagPrefix;     // "pre_art_": the article picker's row tags, "pre_art_01".."pre_art_30"
+    QString caption;          // window caption
+    QString yearCaption;      // caption prefix once a year is open, followed by the year
+    QString numberLabel;      // titNumFatt
+    QString totalLabel;       // titTotFattura
+    QString flagCaption;      // chkSaldata
+    QString numberingCaption; // caption of the numbering window
+    // Save warnings.
+    QString numberMissing;
+    QString dateMissing;
+    // Hints of the kind-worded commands.
+    QString hintNuovo, hintSalva, hintTrova, hintSospese, hintStampa, hintPrimo, hintIndietro, hintAvanti,
+        hintUltimo, hintEsporta, hintNumerazione, hintSaldata;
+    // Invoices and receipts only: import from a quote and the three summaries.
+    bool hasImportAndSummaries = false;
+    QString hintImporta, hintRiepMensile, hintRiepTrimestrale, hintRiepAnnuale;
+    // Class names of the satellite windows each command opens ("" where the kind has none).
+    QString winStampa, winTrova, winSospese, winEsporta, winImporta, winRiepMensile, winRiepTrimestrale,
+        winRiepAnnuale;
 };
 
-const DocumentKindTexts &KindTexts(DocumentKind kind);
+const DocumentKind &DocumentKindOf(DocumentKindId id);
 
-// The document's line in the lists of its kind.
-QString DocumentLine(const RecordView &record, DocumentKind kind);
-
-// Whether a pending list shows the document: its flag, trimmed, exactly the kind's value
-// ("Sì" for a quote still pending, "No" for an invoice or receipt not yet paid).
-bool IsPendingDocument(const RecordView &record, DocumentKind kind);
-
-// The 25 exported fields of a document in column order, trimmed.
-QStringList DocumentExportCells(const RecordView &record);
+// Row tag of the article picker for row `row` (1..30): "fat_art_07".
+QString DocumentRowTag(const DocumentKind &kind, int row);
 
 } // namespace orb

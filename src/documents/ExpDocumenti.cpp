@@ -3,13 +3,14 @@
 #include "common/Controls.h"
 #include "common/Registry.h"
 #include "documents/DocumentRecord.h"
+#include "documents/DocumentSatellites.h"
 #include "documents/ExpDocumentiHelp.h"
 
 namespace orb {
 namespace {
 
-ExportWindowOptions Design(DocumentKind kind) {
-    const DocumentKindTexts &k = KindTexts(kind);
+ExportWindowOptions Design(DocumentKindId kind) {
+    const DocumentListTexts &k = ListTexts(kind);
     ExportWindowOptions s;
     s.name = k.exportName;
     s.caption = k.exportCaption;
@@ -55,11 +56,11 @@ ExportWindowOptions Design(DocumentKind kind) {
 
 } // namespace
 
-DocumentExportWindow::DocumentExportWindow(QWidget *owner, DocumentKind kind)
+DocumentExportWindow::DocumentExportWindow(QWidget *owner, DocumentKindId kind)
     : ExportWindow(owner, Design(kind)), m_kind(kind) {}
 
 QString DocumentExportWindow::archivePath() const {
-    return TrimmedText(registeredWindow(KindTexts(m_kind).editor), QStringLiteral("lblFile"));
+    return TrimmedText(registeredWindow(DocumentKindOf(m_kind).reference), QStringLiteral("lblFile"));
 }
 
 const RecordLayout &DocumentExportWindow::layout() const { return DocumentLayout(); }
@@ -68,18 +69,22 @@ QStringList DocumentExportWindow::previewCells(const RecordView &record) const {
 
 const HelpTopic &DocumentExportWindow::helpTopic() const { return DocumentExportHelpTopic(m_kind); }
 
-void ShowDocumentExport(QWidget *editor, DocumentKind kind) {
-    switch (kind) {
-    case DocumentKind::Quote:
-        ModalSatellite<TfrmExpPreventivi>(editor);
-        break;
-    case DocumentKind::Invoice:
-        ModalSatellite<TfrmExpFatture>(editor);
-        break;
-    case DocumentKind::Receipt:
-        ModalSatellite<TfrmExpRicevute>(editor);
-        break;
-    }
+namespace {
+// The editors' command; nothing is passed.
+const DocumentSatelliteEntry kOpenQuotes(QStringLiteral("TfrmExpPreventivi"), [](QWidget *editor, const QString &) {
+    ModalSatellite<TfrmExpPreventivi>(editor);
+});
+const DocumentSatelliteEntry kOpenInvoices(QStringLiteral("TfrmExpFatture"), [](QWidget *editor, const QString &) {
+    ModalSatellite<TfrmExpFatture>(editor);
+});
+const DocumentSatelliteEntry kOpenReceipts(QStringLiteral("TfrmExpRicevute"), [](QWidget *editor, const QString &) {
+    ModalSatellite<TfrmExpRicevute>(editor);
+});
+} // namespace
+
+void ShowDocumentExport(QWidget *editor, DocumentKindId kind) {
+    const DocumentKind &k = DocumentKindOf(kind);
+    OpenDocumentSatellite(k.winEsporta, editor, k.tag);
 }
 
 } // namespace orb

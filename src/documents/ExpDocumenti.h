@@ -3,45 +3,45 @@
 // ("Preventivi.xls", "Fatture.xls", "Ricevute.xls").
 
 #include "common/ExportWindow.h"
-#include "documents/DocumentKind.h"
+#include "documents/DocumentListKinds.h"
 
 namespace orb {
 
 class DocumentExportWindow : public ExportWindow {
     Q_OBJECT
 public:
-    DocumentKind kind() const { return m_kind; }
+    DocumentKindId kind() const { return m_kind; }
 
 protected:
-    DocumentExportWindow(QWidget *owner, DocumentKind kind);
+    DocumentExportWindow(QWidget *owner, DocumentKindId kind);
     QString archivePath() const override;
     const RecordLayout &layout() const override;
     QStringList previewCells(const RecordView &record) const override;
     const HelpTopic &helpTopic() const override;
 
 private:
-    DocumentKind m_kind;
+    DocumentKindId m_kind;
 };
 
 class TfrmExpPreventivi : public DocumentExportWindow {
     Q_OBJECT
 public:
-    explicit TfrmExpPreventivi(QWidget *owner) : DocumentExportWindow(owner, DocumentKind::Quote) {}
+    explicit TfrmExpPreventivi(QWidget *owner) : DocumentExportWindow(owner, DocumentKindId::Quote) {}
 };
 
 class TfrmExpFatture : public DocumentExportWindow {
     Q_OBJECT
 public:
-    explicit TfrmExpFatture(QWidget *owner) : DocumentExportWindow(owner, DocumentKind::Invoice) {}
+    explicit TfrmExpFatture(QWidget *owner) : DocumentExportWindow(owner, DocumentKindId::Invoice) {}
 };
 
 class TfrmExpRicevute : public DocumentExportWindow {
     Q_OBJECT
 public:
-    explicit TfrmExpRicevute(QWidget *owner) : DocumentExportWindow(owner, DocumentKind::Receipt) {}
+    explicit TfrmExpRicevute(QWidget *owner) : DocumentExportWindow(owner, DocumentKindId::Receipt) {}
 };
 
 // The editor's export command: the kind's export window, shown modally.
-void ShowDocumentExport(QWidget *editor, DocumentKind kind);
+void ShowDocumentExport(QWidget *editor, DocumentKindId kind);
 
 } // namespace orb

@@ -3,8 +3,8 @@
 namespace orb {
 namespace {
 
-HelpTopic Topic(DocumentKind kind) {
-    const DocumentKindTexts &k = KindTexts(kind);
+HelpTopic Topic(DocumentKindId kind) {
+    const DocumentListTexts &k = ListTexts(kind);
     return HelpTopic{
         k.helpTitle,
         {
@@ -22,15 +22,15 @@ HelpTopic Topic(DocumentKind kind) {
 }
 
 const HelpTopic &QuoteTopic() {
-    static const HelpTopic t = Topic(DocumentKind::Quote);
+    static const HelpTopic t = Topic(DocumentKindId::Quote);
     return t;
 }
 const HelpTopic &InvoiceTopic() {
-    static const HelpTopic t = Topic(DocumentKind::Invoice);
+    static const HelpTopic t = Topic(DocumentKindId::Invoice);
     return t;
 }
 const HelpTopic &ReceiptTopic() {
-    static const HelpTopic t = Topic(DocumentKind::Receipt);
+    static const HelpTopic t = Topic(DocumentKindId::Receipt);
     return t;
 }
 
@@ -40,13 +40,13 @@ const HelpTopicEntry kReceiptEntry(1202, ReceiptTopic);
 
 } // namespace
 
-const HelpTopic &DocumentExportHelpTopic(DocumentKind kind) {
+const HelpTopic &DocumentExportHelpTopic(DocumentKindId kind) {
     switch (kind) {
-    case DocumentKind::Quote:
+    case DocumentKindId::Quote:
         return QuoteTopic();
-    case DocumentKind::Invoice:
+    case DocumentKindId::Invoice:
         return InvoiceTopic();
-    case DocumentKind::Receipt:
+    case DocumentKindId::Receipt:
         break;
     }
     return ReceiptTopic();

@@ -2,8 +2,8 @@
 // The help topics of the three document exports.
 
 #include "common/HelpTopics.h"
-#include "documents/DocumentKind.h"
+#include "documents/DocumentListKinds.h"
 
 namespace orb {
-const HelpTopic &DocumentExportHelpTopic(DocumentKind kind);
+const HelpTopic &DocumentExportHelpTopic(DocumentKindId kind);
 } // namespace orb

@@ -7,6 +7,7 @@
 #include "common/WriteBack.h"
 #include "common/YearArchive.h"
 #include "documents/DocumentLoad.h"
+#include "documents/DocumentSatellites.h"
 #include "platform/Services.h"
 
 #include <QLabel>
@@ -22,18 +23,23 @@ const QString kWindow = QStringLiteral("frmImportaPreventivi");
 const WriteBackEntry kInvoice(kWindow, QStringLiteral("fatture"), QStringLiteral("frmFatture"));
 const WriteBackEntry kReceipt(kWindow, QStringLiteral("ricevute"), QStringLiteral("frmRicevute"));
 
+// The invoice and receipt editors' import command, with the editor's own tag.
+const DocumentSatelliteEntry kOpen(QStringLiteral("TfrmImportaPreventivi"), [](QWidget *editor, const QString &tag) {
+    TaggedSatellite<TfrmImportaPreventivi>(editor, tag);
+});
+
 ListWindowOptions Design() {
     ListWindowOptions s;
     s.name = kWindow;
     s.caption = QStringLiteral(" Importa dati da preventivo in archivio");
-    s.printTitle = KindTexts(DocumentKind::Quote).searchPrintTitle;
+    s.printTitle = ListTexts(DocumentKindId::Quote).searchPrintTitle;
     return s;
 }
 
 } // namespace
 
 TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget *owner)
-    : DocumentSearchWindow(owner, DocumentKind::Quote, Design()) {
+    : DocumentSearchWindow(owner, DocumentKindId::Quote, Design()) {
     const int W = width();
     FormBuilder b(this);
     panAnno = b.panel(QStringLiteral("panAnno"), rect());
@@ -81,7 +87,7 @@ void TfrmImportaPreventivi::formShow() {
 }
 
 void TfrmImportaPreventivi::btnApriClick() {
-    if (!OpenYearArchive(this, KindTexts(DocumentKind::Quote).extension))
+    if (!OpenYearArchive(this, DocumentKindOf(DocumentKindId::Quote).extension))
         return;
     panAvvio->show();
     panAnno->hide();
@@ -97,8 +103,9 @@ void TfrmImportaPreventivi::writeBack(const RecordView &record, int) {
         LoadDocumentContentIntoForm(editor, record.record());
 }
 
-void ShowQuoteImport(QWidget *editor, DocumentKind kind) {
-    TaggedSatellite<TfrmImportaPreventivi>(editor, KindTexts(kind).tag);
+void ShowQuoteImport(QWidget *editor, DocumentKindId kind) {
+    // The quote editor has no import: its tag would name no target.
+    TaggedSatellite<TfrmImportaPreventivi>(editor, DocumentKindOf(kind).tag);
 }
 
 } // namespace orb

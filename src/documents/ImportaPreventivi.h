@@ -34,6 +34,6 @@ protected:
 
 // The invoice or receipt editor's import command (kind Invoice or Receipt): the import
 // tagged with the editor's tag, shown modally.
-void ShowQuoteImport(QWidget *editor, DocumentKind kind);
+void ShowQuoteImport(QWidget *editor, DocumentKindId kind);
 
 } // namespace orb

@@ -4,12 +4,13 @@
 #include "common/Registry.h"
 #include "documents/DocumentLoad.h"
 #include "documents/DocumentRecord.h"
+#include "documents/DocumentSatellites.h"
 
 namespace orb {
 namespace {
 
-ListWindowOptions Design(DocumentKind kind) {
-    const DocumentKindTexts &k = KindTexts(kind);
+ListWindowOptions Design(DocumentKindId kind) {
+    const DocumentListTexts &k = ListTexts(kind);
     ListWindowOptions s;
     s.name = k.pendingName;
     s.caption = k.pendingCaption;
@@ -21,11 +22,11 @@ ListWindowOptions Design(DocumentKind kind) {
 
 } // namespace
 
-PendingDocumentList::PendingDocumentList(QWidget *owner, DocumentKind kind)
+PendingDocumentList::PendingDocumentList(QWidget *owner, DocumentKindId kind)
     : ListWindow(owner, Design(kind)), m_kind(kind) {}
 
 QString PendingDocumentList::archivePath() const {
-    return TrimmedText(registeredWindow(KindTexts(m_kind).editor), QStringLiteral("lblFile"));
+    return TrimmedText(registeredWindow(DocumentKindOf(m_kind).reference), QStringLiteral("lblFile"));
 }
 
 const RecordLayout &PendingDocumentList::layout() const { return DocumentLayout(); }
@@ -37,25 +38,29 @@ bool PendingDocumentList::listed(const RecordView &record) const { return IsPend
 // Whatever its flag now: the chosen line is looked up among all the documents. The list is
 // opened only by its own editor, so no tag is read.
 void PendingDocumentList::writeBack(const RecordView &record, int number) {
-    QWidget *editor = registeredWindow(KindTexts(m_kind).editor);
+    QWidget *editor = registeredWindow(DocumentKindOf(m_kind).reference);
     if (!editor)
         return;
     LoadDocumentIntoForm(editor, record.record());
     SetControlText(editor, QStringLiteral("lblPosizione"), QString::number(number));
 }
 
-void ShowPendingDocuments(QWidget *editor, DocumentKind kind) {
-    switch (kind) {
-    case DocumentKind::Quote:
-        ModalSatellite<TfrmSospesePre>(editor);
-        break;
-    case DocumentKind::Invoice:
-        ModalSatellite<TfrmSospese>(editor);
-        break;
-    case DocumentKind::Receipt:
-        ModalSatellite<TfrmSospeseRic>(editor);
-        break;
-    }
+namespace {
+// The editors' command; nothing is passed.
+const DocumentSatelliteEntry kOpenQuotes(QStringLiteral("TfrmSospesePre"), [](QWidget *editor, const QString &) {
+    ModalSatellite<TfrmSospesePre>(editor);
+});
+const DocumentSatelliteEntry kOpenInvoices(QStringLiteral("TfrmSospese"), [](QWidget *editor, const QString &) {
+    ModalSatellite<TfrmSospese>(editor);
+});
+const DocumentSatelliteEntry kOpenReceipts(QStringLiteral("TfrmSospeseRic"), [](QWidget *editor, const QString &) {
+    ModalSatellite<TfrmSospeseRic>(editor);
+});
+} // namespace
+
+void ShowPendingDocuments(QWidget *editor, DocumentKindId kind) {
+    const DocumentKind &k = DocumentKindOf(kind);
+    OpenDocumentSatellite(k.winSospese, editor, k.tag);
 }
 
 } // namespace orb

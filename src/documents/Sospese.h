@@ -4,17 +4,17 @@
 // document back into the kind's editor.
 
 #include "common/ListWindow.h"
-#include "documents/DocumentKind.h"
+#include "documents/DocumentListKinds.h"
 
 namespace orb {
 
 class PendingDocumentList : public ListWindow {
     Q_OBJECT
 public:
-    DocumentKind kind() const { return m_kind; }
+    DocumentKindId kind() const { return m_kind; }
 
 protected:
-    PendingDocumentList(QWidget *owner, DocumentKind kind);
+    PendingDocumentList(QWidget *owner, DocumentKindId kind);
     QString archivePath() const override;
     const RecordLayout &layout() const override;
     QString listLine(const RecordView &record) const override;
@@ -22,28 +22,28 @@ protected:
     void writeBack(const RecordView &record, int number) override;
 
 private:
-    DocumentKind m_kind;
+    DocumentKindId m_kind;
 };
 
 class TfrmSospesePre : public PendingDocumentList {
     Q_OBJECT
 public:
-    explicit TfrmSospesePre(QWidget *owner) : PendingDocumentList(owner, DocumentKind::Quote) {}
+    explicit TfrmSospesePre(QWidget *owner) : PendingDocumentList(owner, DocumentKindId::Quote) {}
 };
 
 class TfrmSospese : public PendingDocumentList {
     Q_OBJECT
 public:
-    explicit TfrmSospese(QWidget *owner) : PendingDocumentList(owner, DocumentKind::Invoice) {}
+    explicit TfrmSospese(QWidget *owner) : PendingDocumentList(owner, DocumentKindId::Invoice) {}
 };
 
 class TfrmSospeseRic : public PendingDocumentList {
     Q_OBJECT
 public:
-    explicit TfrmSospeseRic(QWidget *owner) : PendingDocumentList(owner, DocumentKind::Receipt) {}
+    explicit TfrmSospeseRic(QWidget *owner) : PendingDocumentList(owner, DocumentKindId::Receipt) {}
 };
 
 // The editor's pending command: the kind's list, shown modally.
-void ShowPendingDocuments(QWidget *editor, DocumentKind kind);
+void ShowPendingDocuments(QWidget *editor, DocumentKindId kind);
 
 } // namespace orb

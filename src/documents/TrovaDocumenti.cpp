@@ -4,6 +4,7 @@
 #include "common/Registry.h"
 #include "common/WriteBack.h"
 #include "documents/DocumentLoad.h"
+#include "documents/DocumentSatellites.h"
 #include "documents/DocumentRecord.h"
 #include "platform/Services.h"
 
@@ -21,8 +22,8 @@ const WriteBackEntry kInvoices(QStringLiteral("frmTrovaFatture"), QStringLiteral
 const WriteBackEntry kReceipts(QStringLiteral("frmTrovaRicevute"), QStringLiteral("ricevute"),
                                QStringLiteral("frmRicevute"));
 
-ListWindowOptions Design(DocumentKind kind) {
-    const DocumentKindTexts &k = KindTexts(kind);
+ListWindowOptions Design(DocumentKindId kind) {
+    const DocumentListTexts &k = ListTexts(kind);
     ListWindowOptions s;
     s.name = k.searchName;
     s.caption = k.searchCaption;
@@ -64,16 +65,16 @@ QVector<SearchWindow::Criterion> DocumentCriteria(const QString &numberCaption) 
     };
 }
 
-DocumentSearchWindow::DocumentSearchWindow(QWidget *owner, DocumentKind kind, const ListWindowOptions &options)
-    : SearchWindow(owner, options, DocumentCriteria(KindTexts(kind).numberCaption)), m_kind(kind) {
+DocumentSearchWindow::DocumentSearchWindow(QWidget *owner, DocumentKindId kind, const ListWindowOptions &options)
+    : SearchWindow(owner, options, DocumentCriteria(ListTexts(kind).numberCaption)), m_kind(kind) {
     ArrangeCriteria(this);
 }
 
-DocumentSearchWindow::DocumentSearchWindow(QWidget *owner, DocumentKind kind)
+DocumentSearchWindow::DocumentSearchWindow(QWidget *owner, DocumentKindId kind)
     : DocumentSearchWindow(owner, kind, Design(kind)) {}
 
 QString DocumentSearchWindow::archivePath() const {
-    return TrimmedText(registeredWindow(KindTexts(m_kind).editor), QStringLiteral("lblFile"));
+    return TrimmedText(registeredWindow(DocumentKindOf(m_kind).reference), QStringLiteral("lblFile"));
 }
 
 const RecordLayout &DocumentSearchWindow::layout() const { return DocumentLayout(); }
@@ -88,19 +89,22 @@ void DocumentSearchWindow::writeBack(const RecordView &record, int number) {
     SetControlText(editor, QStringLiteral("lblPosizione"), QString::number(number));
 }
 
-void ShowDocumentSearch(QWidget *editor, DocumentKind kind) {
-    const QString &tag = KindTexts(kind).tag;
-    switch (kind) {
-    case DocumentKind::Quote:
-        TaggedSatellite<TfrmTrovaPreventivi>(editor, tag);
-        break;
-    case DocumentKind::Invoice:
-        TaggedSatellite<TfrmTrovaFatture>(editor, tag);
-        break;
-    case DocumentKind::Receipt:
-        TaggedSatellite<TfrmTrovaRicevute>(editor, tag);
-        break;
-    }
+namespace {
+// The editors' find command, with the editor's own tag.
+const DocumentSatelliteEntry kOpenQuotes(QStringLiteral("TfrmTrovaPreventivi"), [](QWidget *editor, const QString &tag) {
+    TaggedSatellite<TfrmTrovaPreventivi>(editor, tag);
+});
+const DocumentSatelliteEntry kOpenInvoices(QStringLiteral("TfrmTrovaFatture"), [](QWidget *editor, const QString &tag) {
+    TaggedSatellite<TfrmTrovaFatture>(editor, tag);
+});
+const DocumentSatelliteEntry kOpenReceipts(QStringLiteral("TfrmTrovaRicevute"), [](QWidget *editor, const QString &tag) {
+    TaggedSatellite<TfrmTrovaRicevute>(editor, tag);
+});
+} // namespace
+
+void ShowDocumentSearch(QWidget *editor, DocumentKindId kind) {
+    const DocumentKind &k = DocumentKindOf(kind);
+    OpenDocumentSatellite(k.winTrova, editor, k.tag);
 }
 
 } // namespace orb

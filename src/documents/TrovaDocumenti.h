@@ -4,7 +4,7 @@
 // same search over a year it chooses itself.
 
 #include "common/ListWindow.h"
-#include "documents/DocumentKind.h"
+#include "documents/DocumentListKinds.h"
 
 namespace orb {
 
@@ -15,11 +15,11 @@ QVector<SearchWindow::Criterion> DocumentCriteria(const QString &numberCaption);
 class DocumentSearchWindow : public SearchWindow {
     Q_OBJECT
 public:
-    DocumentKind kind() const { return m_kind; }
+    DocumentKindId kind() const { return m_kind; }
 
 protected:
-    DocumentSearchWindow(QWidget *owner, DocumentKind kind, const ListWindowOptions &options);
-    DocumentSearchWindow(QWidget *owner, DocumentKind kind);
+    DocumentSearchWindow(QWidget *owner, DocumentKindId kind, const ListWindowOptions &options);
+    DocumentSearchWindow(QWidget *owner, DocumentKindId kind);
 
     // The kind's editor's open year archive.
     QString archivePath() const override;
@@ -29,28 +29,28 @@ protected:
     void writeBack(const RecordView &record, int number) override;
 
 private:
-    DocumentKind m_kind;
+    DocumentKindId m_kind;
 };
 
 class TfrmTrovaPreventivi : public DocumentSearchWindow {
     Q_OBJECT
 public:
-    explicit TfrmTrovaPreventivi(QWidget *owner) : DocumentSearchWindow(owner, DocumentKind::Quote) {}
+    explicit TfrmTrovaPreventivi(QWidget *owner) : DocumentSearchWindow(owner, DocumentKindId::Quote) {}
 };
 
 class TfrmTrovaFatture : public DocumentSearchWindow {
     Q_OBJECT
 public:
-    explicit TfrmTrovaFatture(QWidget *owner) : DocumentSearchWindow(owner, DocumentKind::Invoice) {}
+    explicit TfrmTrovaFatture(QWidget *owner) : DocumentSearchWindow(owner, DocumentKindId::Invoice) {}
 };
 
 class TfrmTrovaRicevute : public DocumentSearchWindow {
     Q_OBJECT
 public:
-    explicit TfrmTrovaRicevute(QWidget *owner) : DocumentSearchWindow(owner, DocumentKind::Receipt) {}
+    explicit TfrmTrovaRicevute(QWidget *owner) : DocumentSearchWindow(owner, DocumentKindId::Receipt) {}
 };
 
-// The editor's find command: the kind's search, tagged with the kind's tag, shown modally.
-void ShowDocumentSearch(QWidget *editor, DocumentKind kind);
+// The kind's search over `editor`, tagged with the kind's tag, as the editor's find command opens it.
+void ShowDocumentSearch(QWidget *editor, DocumentKindId kind);
 
 } // namespace orb

@@ -19,46 +19,10 @@ protected:
     QWidget *panContainer;
 };
 
-class TfrmContratti : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmContratti();
-};
-
-class TfrmMagazzino : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmMagazzino();
-};
-
-class TfrmMenuRiepilogo : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmMenuRiepilogo();
-};
-
 class TfrmLavoro : public PlaceholderWindow {
     Q_OBJECT
 public:
     TfrmLavoro();
-};
-
-class TfrmPreventivi : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmPreventivi();
-};
-
-class TfrmFatture : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmFatture();
-};
-
-class TfrmRicevute : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmRicevute();
 };
 
 } // namespace orb

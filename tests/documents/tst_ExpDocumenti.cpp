@@ -11,11 +11,11 @@ using namespace orb;
 using orbtest::Document;
 using orbtest::DocumentEditorStandIn;
 
-Q_DECLARE_METATYPE(orb::DocumentKind)
+Q_DECLARE_METATYPE(orb::DocumentKindId)
 
 namespace {
 
-const DocumentKind kKinds[] = {DocumentKind::Quote, DocumentKind::Invoice, DocumentKind::Receipt};
+const DocumentKindId kKinds[] = {DocumentKindId::Quote, DocumentKindId::Invoice, DocumentKindId::Receipt};
 const QString kClasses[] = {QStringLiteral("TfrmExpPreventivi"), QStringLiteral("TfrmExpFatture"),
                             QStringLiteral("TfrmExpRicevute")};
 
@@ -43,20 +43,20 @@ class TestExpDocumenti : public QObject {
 
 private slots:
     void exportOfEachKind_data() {
-        QTest::addColumn<DocumentKind>("kind");
+        QTest::addColumn<DocumentKindId>("kind");
         QTest::addColumn<QString>("fixture");
-        QTest::newRow("quotes") << DocumentKind::Quote << "documents-export-quotes.xls";
-        QTest::newRow("invoices") << DocumentKind::Invoice << "documents-export-invoices.xls";
-        QTest::newRow("receipts") << DocumentKind::Receipt << "documents-export-receipts.xls";
+        QTest::newRow("quotes") << DocumentKindId::Quote << "documents-export-quotes.xls";
+        QTest::newRow("invoices") << DocumentKindId::Invoice << "documents-export-invoices.xls";
+        QTest::newRow("receipts") << DocumentKindId::Receipt << "documents-export-receipts.xls";
     }
     void exportOfEachKind() {
-        QFETCH(DocumentKind, kind);
+        QFETCH(DocumentKindId, kind);
         QFETCH(QString, fixture);
         orbtest::ServicesGuard services;
-        const DocumentKindTexts &k = KindTexts(kind);
-        const QString archive = services->file("2025" + k.extension);
+        const DocumentListTexts &k = ListTexts(kind);
+        const QString archive = services->file("2025" + DocumentKindOf(kind).extension);
         orbtest::WriteDocuments(archive, TwoDocuments());
-        DocumentEditorStandIn editor(k.editor, archive);
+        DocumentEditorStandIn editor(DocumentKindOf(kind).reference, archive);
 
         QStringList headers;
         int rows = 0;
@@ -91,14 +91,14 @@ private slots:
     }
 
     void helpOfEachKind() {
-        const HelpTopic &receipts = DocumentExportHelpTopic(DocumentKind::Receipt);
+        const HelpTopic &receipts = DocumentExportHelpTopic(DocumentKindId::Receipt);
         QCOMPARE(receipts.title, QString("Esportazione archivio ricevute in Microsoft Excel."));
         QCOMPARE(receipts.paragraphs.size(), 3);
         QVERIFY(receipts.paragraphs[0].startsWith("Il pulsante Esporta archivio consente di esportare tutte le "
                                                   "ricevute emesse in un anno solare"));
         QVERIFY(receipts.paragraphs[1].contains("crea in tempo reale un file in formato .XLS contenente"));
-        QVERIFY(DocumentExportHelpTopic(DocumentKind::Quote).text().contains("esportare tutti i preventivi emessi in"));
-        QCOMPARE(DocumentExportHelpTopic(DocumentKind::Invoice).title,
+        QVERIFY(DocumentExportHelpTopic(DocumentKindId::Quote).text().contains("esportare tutti i preventivi emessi in"));
+        QCOMPARE(DocumentExportHelpTopic(DocumentKindId::Invoice).title,
                  QString("Esportazione archivio fatture in Microsoft Excel."));
     }
 };

@@ -13,7 +13,7 @@ using namespace orb;
 using orbtest::Document;
 using orbtest::DocumentEditorStandIn;
 
-Q_DECLARE_METATYPE(orb::DocumentKind)
+Q_DECLARE_METATYPE(orb::DocumentKindId)
 
 namespace {
 
@@ -78,7 +78,7 @@ private slots:
             yearPanel = w->panAnno->isVisible();
             path = w->lblFile->text();
         };
-        ShowQuoteImport(&editor, DocumentKind::Invoice);
+        ShowQuoteImport(&editor, DocumentKindId::Invoice);
         QCOMPARE(shownYear, QString("2026")); // today's
         QCOMPARE(criteria, opens);
         QCOMPARE(yearPanel, !opens);
@@ -94,20 +94,20 @@ private slots:
     // Every field of the quote but its number, date and flag; rows past the quote's become
     // blank; the editor's identity, position and archive stay; the quote stays as it was.
     void importIntoTheCallingEditor_data() {
-        QTest::addColumn<DocumentKind>("kind");
-        QTest::newRow("invoice") << DocumentKind::Invoice;
-        QTest::newRow("receipt") << DocumentKind::Receipt;
+        QTest::addColumn<DocumentKindId>("kind");
+        QTest::newRow("invoice") << DocumentKindId::Invoice;
+        QTest::newRow("receipt") << DocumentKindId::Receipt;
     }
     void importIntoTheCallingEditor() {
-        QFETCH(DocumentKind, kind);
+        QFETCH(DocumentKindId, kind);
         orbtest::ServicesGuard services;
         const QString quotes = services->file("2025.pre");
         const QByteArray archive = orbtest::readFile(orbtest::fixture("quotes-2025.pre"));
         orbtest::writeFile(quotes, archive);
         DocumentEditorStandIn invoices(QStringLiteral("frmFatture"), services->file("2026.fat"));
         DocumentEditorStandIn receipts(QStringLiteral("frmRicevute"), services->file("2026.ric"));
-        DocumentEditorStandIn &editor = kind == DocumentKind::Invoice ? invoices : receipts;
-        DocumentEditorStandIn &other = kind == DocumentKind::Invoice ? receipts : invoices;
+        DocumentEditorStandIn &editor = kind == DocumentKindId::Invoice ? invoices : receipts;
+        DocumentEditorStandIn &other = kind == DocumentKindId::Invoice ? receipts : invoices;
         ShowTenRows(editor);
         const QMap<QString, QString> before = editor.state(), otherBefore = other.state();
 

@@ -9,11 +9,11 @@ using namespace orb;
 using orbtest::Document;
 using orbtest::DocumentEditorStandIn;
 
-Q_DECLARE_METATYPE(orb::DocumentKind)
+Q_DECLARE_METATYPE(orb::DocumentKindId)
 
 namespace {
 
-const DocumentKind kKinds[] = {DocumentKind::Quote, DocumentKind::Invoice, DocumentKind::Receipt};
+const DocumentKindId kKinds[] = {DocumentKindId::Quote, DocumentKindId::Invoice, DocumentKindId::Receipt};
 const QString kClasses[] = {QStringLiteral("TfrmSospesePre"), QStringLiteral("TfrmSospese"),
                             QStringLiteral("TfrmSospeseRic")};
 
@@ -24,7 +24,7 @@ QByteArray Flagged(const QString &number, const QString &flag) {
 // Documents 1.. with these flags, in archive order.
 const QStringList kFlags = {"Sì", "No", " No ", "no", "", "Si", "Sì"};
 
-QString Line(int index, DocumentKind kind) {
+QString Line(int index, DocumentKindId kind) {
     return DocumentLine(RecordView(Record(DocumentLayout(), Flagged(QString::number(index + 1), kFlags[index]))), kind);
 }
 
@@ -35,27 +35,27 @@ class TestSospese : public QObject {
 
 private slots:
     void pendingRules_data() {
-        QTest::addColumn<DocumentKind>("kind");
+        QTest::addColumn<DocumentKindId>("kind");
         QTest::addColumn<QList<int>>("listed"); // indices in kFlags
         QTest::addColumn<QString>("caption");
-        QTest::newRow("quotes: \"Sì\" is pending") << DocumentKind::Quote << QList<int>{0, 6}
+        QTest::newRow("quotes: \"Sì\" is pending") << DocumentKindId::Quote << QList<int>{0, 6}
                                                   << "Riepilogo preventivi in sospeso";
-        QTest::newRow("invoices: \"No\" is unpaid") << DocumentKind::Invoice << QList<int>{1, 2}
+        QTest::newRow("invoices: \"No\" is unpaid") << DocumentKindId::Invoice << QList<int>{1, 2}
                                                    << "Riepilogo fatture non saldate";
-        QTest::newRow("receipts: \"No\" is unpaid") << DocumentKind::Receipt << QList<int>{1, 2}
+        QTest::newRow("receipts: \"No\" is unpaid") << DocumentKindId::Receipt << QList<int>{1, 2}
                                                    << "Riepilogo ricevute non saldate";
     }
     void pendingRules() {
-        QFETCH(DocumentKind, kind);
+        QFETCH(DocumentKindId, kind);
         QFETCH(QList<int>, listed);
         QFETCH(QString, caption);
         orbtest::ServicesGuard services;
-        const QString path = services->file("2026" + KindTexts(kind).extension);
+        const QString path = services->file("2026" + DocumentKindOf(kind).extension);
         QList<QByteArray> docs;
         for (int i = 0; i < kFlags.size(); ++i)
             docs << Flagged(QString::number(i + 1), kFlags[i]);
         orbtest::WriteDocuments(path, docs);
-        DocumentEditorStandIn editor(KindTexts(kind).editor, path);
+        DocumentEditorStandIn editor(DocumentKindOf(kind).reference, path);
 
         QStringList shown;
         QString title;
@@ -94,7 +94,7 @@ private slots:
             QApplication::processEvents();
             closed = !w->isVisible();
         };
-        ShowPendingDocuments(&editor, DocumentKind::Invoice);
+        ShowPendingDocuments(&editor, DocumentKindId::Invoice);
         QVERIFY(closed);
         QCOMPARE(editor.text("txtNumFatt"), QString("1"));
         QVERIFY(editor.checked("chkSaldata"));
@@ -110,7 +110,7 @@ private slots:
             w->btnTrovaClick();
             w->btnStampaClick();
         };
-        ShowPendingDocuments(&editor, DocumentKind::Receipt);
+        ShowPendingDocuments(&editor, DocumentKindId::Receipt);
         QCOMPARE(services->messages.size(), 2);
         QCOMPARE(services->messages[0].text, QString("Ricerca non applicabile: la lista non contiene nessuna voce."));
         QCOMPARE(services->messages[1].text,

@@ -14,24 +14,24 @@ using namespace orb;
 using orbtest::Document;
 using orbtest::DocumentEditorStandIn;
 
-Q_DECLARE_METATYPE(orb::DocumentKind)
+Q_DECLARE_METATYPE(orb::DocumentKindId)
 
 namespace {
 
 const QString kClasses[] = {QStringLiteral("TfrmTrovaPreventivi"), QStringLiteral("TfrmTrovaFatture"),
                             QStringLiteral("TfrmTrovaRicevute")};
-const DocumentKind kKinds[] = {DocumentKind::Quote, DocumentKind::Invoice, DocumentKind::Receipt};
+const DocumentKindId kKinds[] = {DocumentKindId::Quote, DocumentKindId::Invoice, DocumentKindId::Receipt};
 
 // The three editors, each on its year archive in the program folder.
 struct Editors {
     std::unique_ptr<DocumentEditorStandIn> of[3];
     explicit Editors(orbtest::FakeServices &s) {
         for (int i = 0; i < 3; ++i) {
-            const DocumentKindTexts &k = KindTexts(kKinds[i]);
-            of[i] = std::make_unique<DocumentEditorStandIn>(k.editor, s.file("2026" + k.extension));
+            const DocumentKind &k = DocumentKindOf(kKinds[i]);
+            of[i] = std::make_unique<DocumentEditorStandIn>(k.reference, s.file("2026" + k.extension));
         }
     }
-    DocumentEditorStandIn &operator[](DocumentKind kind) { return *of[int(kind)]; }
+    DocumentEditorStandIn &operator[](DocumentKindId kind) { return *of[int(kind)]; }
 };
 
 const QList<QByteArray> kArchive = {
@@ -43,7 +43,7 @@ const QList<QByteArray> kArchive = {
               {"Riferimenti", "ordine 7"}}),
 };
 
-QString Line(int document, DocumentKind kind) {
+QString Line(int document, DocumentKindId kind) {
     return DocumentLine(RecordView(Record(DocumentLayout(), kArchive[document])), kind);
 }
 
@@ -60,11 +60,11 @@ class TestTrovaDocumenti : public QObject {
 
 private slots:
     void criteria_data() {
-        QTest::addColumn<DocumentKind>("kind");
+        QTest::addColumn<DocumentKindId>("kind");
         QTest::addColumn<QStringList>("typed"); // "txtName=value"
         QTest::addColumn<QList<int>>("listed"); // documents, in the order shown
-        for (DocumentKind kind : kKinds) {
-            const QByteArray k = KindTexts(kind).tag.toLatin1();
+        for (DocumentKindId kind : kKinds) {
+            const QByteArray k = DocumentKindOf(kind).tag.toLatin1();
             QTest::newRow(k + ": none, every document, by number text") << kind << QStringList() << QList<int>{0, 2, 1};
             QTest::newRow(k + ": any case of A-Z") << kind << QStringList{"txtCliente=rOsSi"} << QList<int>{0, 1};
             QTest::newRow(k + ": inside the field") << kind << QStringList{"txtNumFatt=1"} << QList<int>{0, 2};
@@ -78,12 +78,12 @@ private slots:
         }
     }
     void criteria() {
-        QFETCH(DocumentKind, kind);
+        QFETCH(DocumentKindId, kind);
         QFETCH(QStringList, typed);
         QFETCH(QList<int>, listed);
         orbtest::ServicesGuard services;
         Editors editors(services.fake());
-        orbtest::WriteDocuments(services->file("2026" + KindTexts(kind).extension), kArchive);
+        orbtest::WriteDocuments(services->file("2026" + DocumentKindOf(kind).extension), kArchive);
 
         QStringList shown;
         QString count, caption, numberCaption, printTitle;
@@ -105,32 +105,32 @@ private slots:
             expected << Line(d, kind);
         QCOMPARE(shown, expected);
         QCOMPARE(count, QStringLiteral("Il presente elenco contiene %1 schede.").arg(listed.size()));
-        QCOMPARE(caption, KindTexts(kind).searchCaption);
-        QCOMPARE(numberCaption, KindTexts(kind).numberCaption);
-        QCOMPARE(printTitle, KindTexts(kind).searchPrintTitle);
+        QCOMPARE(caption, ListTexts(kind).searchCaption);
+        QCOMPARE(numberCaption, ListTexts(kind).numberCaption);
+        QCOMPARE(printTitle, ListTexts(kind).searchPrintTitle);
         if (!shown.isEmpty())
-            QVERIFY(shown[0].startsWith(KindTexts(kind).linePrefix));
+            QVERIFY(shown[0].startsWith(ListTexts(kind).linePrefix));
     }
 
     // The chosen line goes into the kind's own editor with its position; of equal lines the
     // later one in the archive; the other editors and the state labels stay.
     void doubleClickLoadsIntoTheEditor_data() {
-        QTest::addColumn<DocumentKind>("kind");
-        for (DocumentKind kind : kKinds)
-            QTest::newRow(KindTexts(kind).tag.toLatin1()) << kind;
+        QTest::addColumn<DocumentKindId>("kind");
+        for (DocumentKindId kind : kKinds)
+            QTest::newRow(DocumentKindOf(kind).tag.toLatin1()) << kind;
     }
     void doubleClickLoadsIntoTheEditor() {
-        QFETCH(DocumentKind, kind);
+        QFETCH(DocumentKindId, kind);
         orbtest::ServicesGuard services;
         Editors editors(services.fake());
         const QByteArray twin = Document({{"NumFatt", "2"}, {"Data", "01/02/2026"}, {"Cliente", "ROSSI srl"},
                                           {"Note", "il secondo"}, {"Esente05", "Sì"}, {"Saldata", "No"}});
-        orbtest::WriteDocuments(services->file("2026" + KindTexts(kind).extension), kArchive + QList{twin});
+        orbtest::WriteDocuments(services->file("2026" + DocumentKindOf(kind).extension), kArchive + QList{twin});
         DocumentEditorStandIn &editor = editors[kind];
         editor.setChecked("chkSaldata", true);
         QMap<QString, QMap<QString, QString>> before;
-        for (DocumentKind other : kKinds)
-            before[KindTexts(other).editor] = editors[other].state();
+        for (DocumentKindId other : kKinds)
+            before[DocumentKindOf(other).reference] = editors[other].state();
 
         bool closed = false;
         services->modalScripts[kClasses[int(kind)]] = [&](QDialog *d) {
@@ -143,7 +143,7 @@ private slots:
         ShowDocumentSearch(&editor, kind);
 
         QVERIFY(closed);
-        QMap<QString, QString> expected = before[KindTexts(kind).editor];
+        QMap<QString, QString> expected = before[DocumentKindOf(kind).reference];
         expected["txtNumFatt"] = "2";
         expected["txtData"] = "01/02/2026";
         expected["txtCliente"] = "ROSSI srl";
@@ -152,16 +152,16 @@ private slots:
         expected["chkSaldata"] = "0";
         expected["lblPosizione"] = "4";
         QCOMPARE(editor.state(), expected);
-        for (DocumentKind other : kKinds)
+        for (DocumentKindId other : kKinds)
             if (other != kind)
-                QCOMPARE(editors[other].state(), before[KindTexts(other).editor]);
+                QCOMPARE(editors[other].state(), before[DocumentKindOf(other).reference]);
     }
 
     void otherTagLoadsNothing() {
         orbtest::ServicesGuard services;
         Editors editors(services.fake());
         orbtest::WriteDocuments(services->file("2026.fat"), kArchive);
-        const QMap<QString, QString> before = editors[DocumentKind::Invoice].state();
+        const QMap<QString, QString> before = editors[DocumentKindId::Invoice].state();
         bool closed = false;
         services->modalScripts["TfrmTrovaFatture"] = [&](QDialog *d) {
             auto *w = static_cast<DocumentSearchWindow *>(d);
@@ -170,10 +170,10 @@ private slots:
             closed = !w->isVisible();
         };
         // Letter case counts; another kind's tag is not the invoices' own either.
-        TaggedSatellite<TfrmTrovaFatture>(&editors[DocumentKind::Invoice], QStringLiteral("Fatture"));
-        TaggedSatellite<TfrmTrovaFatture>(&editors[DocumentKind::Invoice], QStringLiteral("preventivi"));
+        TaggedSatellite<TfrmTrovaFatture>(&editors[DocumentKindId::Invoice], QStringLiteral("Fatture"));
+        TaggedSatellite<TfrmTrovaFatture>(&editors[DocumentKindId::Invoice], QStringLiteral("preventivi"));
         QVERIFY(closed);
-        QCOMPARE(editors[DocumentKind::Invoice].state(), before);
+        QCOMPARE(editors[DocumentKindId::Invoice].state(), before);
     }
 
     // A year without an archive gets an empty one; one that cannot be opened keeps the
@@ -188,19 +188,19 @@ private slots:
             count = w->lblTrovate->text();
             QVERIFY(w->panContainer->isVisible());
         };
-        ShowDocumentSearch(&editors[DocumentKind::Receipt], DocumentKind::Receipt);
+        ShowDocumentSearch(&editors[DocumentKindId::Receipt], DocumentKindId::Receipt);
         QCOMPARE(count, QString("Il presente elenco contiene 0 schede."));
         QVERIFY(QFile::exists(services->file("2026.ric")));
         QCOMPARE(QFileInfo(services->file("2026.ric")).size(), 0);
 
-        editors[DocumentKind::Quote].setText("lblFile", services->file("manca/2026.pre"));
+        editors[DocumentKindId::Quote].setText("lblFile", services->file("manca/2026.pre"));
         bool onCriteria = false;
         services->modalScripts["TfrmTrovaPreventivi"] = [&](QDialog *d) {
             auto *w = static_cast<DocumentSearchWindow *>(d);
             QTest::mouseClick(w->btnCerca, Qt::LeftButton);
             onCriteria = w->panAvvio->isVisible() && !w->panContainer->isVisible();
         };
-        ShowDocumentSearch(&editors[DocumentKind::Quote], DocumentKind::Quote);
+        ShowDocumentSearch(&editors[DocumentKindId::Quote], DocumentKindId::Quote);
         QVERIFY(onCriteria);
         QCOMPARE(services->messages.size(), 1);
         QCOMPARE(services->messages[0].kind, MsgKind::Plain);
