@@ -6,6 +6,7 @@
 #include "documents/Fatture.h"
 #include "documents/Preventivi.h"
 #include "documents/Ricevute.h"
+#include "jobs/Lavoro.h"
 #include "pricelist/Computer.h"
 #include "reports/MenuStats.h"
 #include "reports/Statistiche.h"

@@ -31,7 +31,4 @@ PlaceholderWindow::PlaceholderWindow(const QString &reference, const QString &ca
     OnClick(cmdEsci, [this] { closeCommand(); });
 }
 
-TfrmLavoro::TfrmLavoro()
-    : PlaceholderWindow(QStringLiteral("frmLavoro"), QStringLiteral(" Orbisan - Emissione Schede di Lavoro")) {}
-
 } // namespace orb

@@ -19,10 +19,4 @@ protected:
     QWidget *panContainer;
 };
 
-class TfrmLavoro : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmLavoro();
-};
-
 } // namespace orb
