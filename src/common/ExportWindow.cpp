@@ -1,6 +1,7 @@
 #include "common/ExportWindow.h"
 
 #include "common/Text.h"
+#include "platform/Ansi.h"
 #include "platform/Artwork.h"
 #include "platform/Services.h"
 #include "common/SharedDialogs.h"
@@ -11,35 +12,122 @@
 #include <QLabel>
 #include <QTableView>
 
+#include <cstring>
+
 namespace orb {
 
 // ---------------------------------------------------------------- PreviewRows
 
+// A row in the file: a format byte (0 Windows-1252, 1 UTF-16), then per cell its length in
+// bytes (four bytes) and its bytes.
+namespace {
+enum : char { AnsiRow = 0, Utf16Row = 1 };
+constexpr qsizetype kWindowBytes = 1 << 20;
+
+void PutLength(QByteArray &out, quint32 n) { out.append(reinterpret_cast<const char *>(&n), sizeof n); }
+quint32 GetLength(const char *p) {
+    quint32 n;
+    std::memcpy(&n, p, sizeof n);
+    return n;
+}
+// The bytes of a row need not be aligned for QChar.
+QString Utf16Text(const char *p, quint32 bytes) {
+    QString out(qsizetype(bytes / 2), Qt::Uninitialized);
+    std::memcpy(out.data(), p, bytes);
+    return out;
+}
+} // namespace
+
 void PreviewRows::append(const QStringList &cells) {
-    QString text;
-    qsizetype length = 0;
-    for (int c = 0; c < m_columns && c < cells.size(); ++c)
-        length += cells[c].size();
-    text.reserve(length);
+    bool ansi = true;
+    for (int c = 0; c < m_columns && c < cells.size() && ansi; ++c)
+        ansi = AnsiCanEncode(cells[c]);
+    QByteArray row;
+    row.append(ansi ? AnsiRow : Utf16Row);
     for (int c = 0; c < m_columns; ++c) {
-        if (c < cells.size())
-            text += cells[c];
-        m_ends.push_back(quint32(text.size()));
+        const QString text = c < cells.size() ? cells[c] : QString();
+        if (ansi) {
+            const QByteArray bytes = AnsiEncode(text);
+            PutLength(row, quint32(bytes.size()));
+            row.append(bytes);
+        } else {
+            PutLength(row, quint32(text.size() * 2));
+            row.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+        }
     }
-    m_text.append(std::move(text));
+    m_start.push_back(m_file.size());
+    m_file.append(row.constData(), row.size());
+}
+
+void PreviewRows::appendAnsi(const QByteArray &bytes, const std::vector<int> &ends) {
+    QByteArray row;
+    row.reserve(bytes.size() + 1 + 4 * m_columns);
+    row.append(AnsiRow);
+    for (int c = 0; c < m_columns; ++c) {
+        const int from = c == 0 ? 0 : (size_t(c) <= ends.size() ? ends[size_t(c) - 1] : int(bytes.size()));
+        const int to = size_t(c) < ends.size() ? ends[size_t(c)] : from;
+        PutLength(row, quint32(to - from));
+        row.append(bytes.constData() + from, to - from);
+    }
+    m_start.push_back(m_file.size());
+    m_file.append(row.constData(), row.size());
+}
+
+const char *PreviewRows::rowBytes(int row, bool ahead) const {
+    const qint64 from = m_start[size_t(row)];
+    const qint64 to = size_t(row) + 1 < m_start.size() ? m_start[size_t(row) + 1] : m_file.size();
+    if (from < m_windowAt || to > m_windowAt + m_window.size()) {
+        // Ahead: a block of the rows that follow; otherwise the row alone (the grid's rows).
+        const qint64 end = ahead ? std::min(m_file.size(), std::max(to, from + kWindowBytes)) : to;
+        m_window.resize(qsizetype(end - from));
+        m_windowAt = from;
+        m_file.readAt(from, m_window.data(), end - from);
+    }
+    return m_window.constData() + (from - m_windowAt);
 }
 
 QString PreviewRows::cell(int row, int column) const {
     if (row < 0 || row >= rows() || column < 0 || column >= m_columns)
         return {};
-    const size_t at = size_t(row) * size_t(m_columns) + size_t(column);
-    const quint32 start = column == 0 ? 0 : m_ends[at - 1];
-    return m_text[row].mid(start, m_ends[at] - start);
+    const char *p = rowBytes(row, false);
+    const bool ansi = *p++ == AnsiRow;
+    for (int c = 0; c < column; ++c)
+        p += 4 + GetLength(p);
+    const quint32 n = GetLength(p);
+    p += 4;
+    if (ansi) {
+        QString out;
+        AppendAnsi(out, p, n);
+        return out;
+    }
+    return Utf16Text(p, n);
+}
+
+void PreviewRows::ansiCells(int row, std::vector<QByteArrayView> &cells) const {
+    cells.clear();
+    if (row < 0 || row >= rows())
+        return;
+    const char *p = rowBytes(row, true);
+    const bool ansi = *p++ == AnsiRow;
+    m_encoded.resize(size_t(m_columns));
+    for (int c = 0; c < m_columns; ++c) {
+        const quint32 n = GetLength(p);
+        p += 4;
+        if (ansi) {
+            cells.emplace_back(p, qsizetype(n));
+        } else {
+            m_encoded[size_t(c)] = AnsiEncode(Utf16Text(p, n));
+            cells.emplace_back(m_encoded[size_t(c)]);
+        }
+        p += n;
+    }
 }
 
 void PreviewRows::clear() {
-    m_text.clear();
-    m_ends.clear();
+    m_file.clear();
+    std::vector<qint64>().swap(m_start);
+    m_window.clear();
+    m_windowAt = 0;
 }
 
 // ---------------------------------------------------------------- the preview's model
@@ -175,15 +263,36 @@ QVector<ExportColumn> ExportWindow::exportColumns() const {
     return out;
 }
 
+QStringList ExportWindow::previewCells(const RecordView &record) const {
+    QStringList out;
+    if (const QVector<RecordText> *cells = cellTexts())
+        for (const RecordText &c : *cells)
+            out.append(c.text(record));
+    return out;
+}
+
 void ExportWindow::fillPreview() {
     m_model->reset([this] {
         m_rows.clear();
         m_readFailed = false;
         try {
             const RecordLayout &records = layout();
+            const QVector<RecordText> *cells = cellTexts();
+            QByteArray bytes;
+            std::vector<int> ends;
             ArchiveFile archive(archivePath(), records.size());
             archive.scan([&](int, const char *data) {
-                m_rows.append(previewCells(RecordView(records, data)));
+                if (cells) {
+                    bytes.resize(0);
+                    ends.clear();
+                    for (const RecordText &c : *cells) {
+                        c.append(data, records, bytes);
+                        ends.push_back(int(bytes.size()));
+                    }
+                    m_rows.appendAnsi(bytes, ends);
+                } else {
+                    m_rows.append(previewCells(RecordView(records, data)));
+                }
                 return true;
             });
             archive.close();
@@ -207,8 +316,8 @@ void ExportWindow::cmdEsportaClick() {
         return;
     }
     try {
-        WriteSpreadsheet(path, m_options.sheetName, exportColumns(), m_rows.rows(),
-                         [this](int row, int column) { return m_rows.cell(row, column); });
+        WriteSpreadsheetAnsi(path, m_options.sheetName, exportColumns(), m_rows.rows(),
+                             [this](int row, std::vector<QByteArrayView> &cells) { m_rows.ansiCells(row, cells); });
     } catch (const std::exception &) {
         services().message(MsgKind::Plain, msg::ExportFailure, this);
         return;

@@ -2,9 +2,17 @@
 
 #include "common/Printing.h"
 #include "common/Text.h"
+#include "platform/Ansi.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace orb {
 namespace {
@@ -29,23 +37,432 @@ bool ContainsLowered(QStringView text, QStringView lowNeedle) {
     return false;
 }
 
-int LoweredHits(const RecordView &record, const QVector<CriterionValue> &lowered) {
-    int hits = 0;
-    for (const CriterionValue &c : lowered)
-        if (!c.text.isEmpty() && ContainsLowered(record.text(c.field), c.text))
-            ++hits;
-    return hits;
+// A criterion as Windows-1252 bytes, compared with the field's bytes in place: decoding maps
+// each byte to one character and lower-casing touches A-Z only, so the test is exact.
+// A text the code page cannot hold occurs in no field.
+struct ByteCriterion {
+    int field;
+    QByteArray needle;
+    bool possible;
+};
+
+bool ContainsLoweredBytes(const char *text, int m, const QByteArray &lowNeedle) {
+    const int n = int(lowNeedle.size());
+    if (n == 0 || n > m)
+        return false;
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
+    const char *needle = lowNeedle.constData();
+    for (int i = 0; i + n <= m; ++i) {
+        if (lower(text[i]) != needle[0])
+            continue;
+        int k = 1;
+        while (k < n && lower(text[i + k]) == needle[k])
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
 }
 
-QVector<CriterionValue> Lowered(const QVector<CriterionValue> &criteria) {
-    QVector<CriterionValue> out;
+QVector<ByteCriterion> Lowered(const QVector<CriterionValue> &criteria) {
+    QVector<ByteCriterion> out;
     out.reserve(criteria.size());
-    for (const CriterionValue &c : criteria)
-        out.append({c.field, AsciiLower(c.text)});
+    for (const CriterionValue &c : criteria) {
+        const QString low = AsciiLower(c.text);
+        out.append({c.field, AnsiEncode(low), AnsiCanEncode(low)});
+    }
     return out;
 }
 
+int LoweredHits(const RecordView &record, const QVector<ByteCriterion> &lowered) {
+    int hits = 0;
+    for (const ByteCriterion &c : lowered) {
+        if (c.needle.isEmpty() || !c.possible)
+            continue;
+        // The field as DecodeField sees it: its length, then trimmed of control bytes and blanks.
+        const char *p = record.data() + record.layout().offset(c.field);
+        int length = std::min(int(static_cast<unsigned char>(p[0])), record.layout().field(c.field).capacity);
+        const char *text = p + 1;
+        while (length > 0 && static_cast<unsigned char>(text[0]) <= 32)
+            ++text, --length;
+        while (length > 0 && static_cast<unsigned char>(text[length - 1]) <= 32)
+            --length;
+        if (ContainsLoweredBytes(text, length, c.needle))
+            ++hits;
+    }
+    return hits;
+}
+
 } // namespace
+
+// ---------------------------------------------------------------- RecordText
+
+RecordText &RecordText::text(const QString &literal) {
+    if (!AnsiCanEncode(literal))
+        throw std::invalid_argument("record text literal outside Windows-1252: " + literal.toStdString());
+    m_steps.append({Step::Literal, 0, AnsiEncode(literal)});
+    return *this;
+}
+
+RecordText &RecordText::field(int index) {
+    m_steps.append({Step::Field, index, {}});
+    return *this;
+}
+
+RecordText &RecordText::padded(int width, const RecordText &inner) {
+    m_steps.append({Step::Mark, 0, {}});
+    m_steps.append(inner.m_steps);
+    m_steps.append({Step::Pad, width, {}});
+    return *this;
+}
+
+void RecordText::append(const char *record, const RecordLayout &layout, QByteArray &out) const {
+    // One byte is one character, so widths count bytes.
+    qsizetype marks[8];
+    int depth = 0;
+    for (const Step &s : m_steps) {
+        switch (s.kind) {
+        case Step::Literal:
+            out.append(s.literal);
+            break;
+        case Step::Field: {
+            const char *p = record + layout.offset(s.value);
+            int length = std::min(int(static_cast<unsigned char>(p[0])), layout.field(s.value).capacity);
+            const char *text = p + 1;
+            while (length > 0 && static_cast<unsigned char>(text[0]) <= 32)
+                ++text, --length;
+            while (length > 0 && static_cast<unsigned char>(text[length - 1]) <= 32)
+                --length;
+            out.append(text, length);
+            break;
+        }
+        case Step::Mark:
+            if (depth == 8)
+                throw std::invalid_argument("record text nested too deep");
+            marks[depth++] = out.size();
+            break;
+        case Step::Pad: {
+            const qsizetype from = marks[--depth], width = std::max(0, s.value);
+            if (out.size() - from >= width)
+                out.truncate(from + width);
+            else
+                out.append(from + width - out.size(), ' ');
+            break;
+        }
+        }
+    }
+}
+
+QString RecordText::text(const RecordView &record) const {
+    QByteArray bytes;
+    append(record.data(), record.layout(), bytes);
+    QString out;
+    AppendAnsi(out, bytes.constData(), bytes.size());
+    return out;
+}
+
+void AppendAnsi(QString &out, const char *data, qsizetype length) {
+    static const QString table = [] {
+        char all[256];
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        return AnsiDecode(all, 256);
+    }();
+    const qsizetype at = out.size();
+    out.resize(at + length);
+    QChar *to = out.data() + at;
+    const QChar *map = table.constData();
+    for (qsizetype i = 0; i < length; ++i)
+        to[i] = map[static_cast<unsigned char>(data[i])];
+}
+
+// ---------------------------------------------------------------- sort keys
+
+bool AppendListKey(QStringView line, std::string &out, size_t limit) {
+    // Characters as UTF-8 of their UTF-16 units (order-keeping, surrogates included), A-Z
+    // for a-z. A run of k blanks is the byte 0x20 and a count byte below 0x21 whose order
+    // follows from what comes after the run: a character above the blank (later when the
+    // run is shorter), or a control character or the end (earlier when shorter). A single
+    // blank before such a character needs no count: the character's own byte is above every
+    // count. 0x11 stands for sixteen blanks with more after them.
+    const size_t start = out.size();
+    auto room = [&] { return out.size() - start < limit; };
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    for (; i < n && room(); ++i) {
+        char16_t c = line[i].unicode();
+        if (c == u' ') {
+            qsizetype j = i;
+            while (j < n && line[j].unicode() == u' ')
+                ++j;
+            int rest = int(std::min<qsizetype>(j - i, 1 << 30));
+            const bool higher = j < n && line[j].unicode() > u' ';
+            out.push_back(' ');
+            while (rest > 16) {
+                out.push_back(char(0x11));
+                rest -= 16;
+            }
+            if (!higher)
+                out.push_back(char(rest));
+            else if (rest > 1)
+                out.push_back(char(0x22 - rest));
+            i = j - 1;
+            continue;
+        }
+        if (c >= u'a' && c <= u'z')
+            c = char16_t(c - 32);
+        if (c < 0x80) {
+            out.push_back(char(c));
+        } else if (c < 0x800) {
+            out.push_back(char(0xC0 | (c >> 6)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(char(0xE0 | (c >> 12)));
+            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        }
+    }
+    if (out.size() - start > limit) {
+        out.resize(start + limit);
+        return false;
+    }
+    return i == n; // every character left would add a byte
+
+}
+
+// ---------------------------------------------------------------- LineStore
+
+namespace {
+constexpr qsizetype kFlushBytes = 1 << 20;
+constexpr size_t kHead = 42; // key bytes kept per line while sorting
+
+int OpenScratchFile() {
+    QByteArray name = QFile::encodeName(QDir::tempPath() + QStringLiteral("/orbisan-list-XXXXXX"));
+    const int fd = ::mkstemp(name.data());
+    if (fd >= 0)
+        ::unlink(name.constData()); // gone with the descriptor, even after a crash
+    return fd;
+}
+} // namespace
+
+ScratchFile::~ScratchFile() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void ScratchFile::swap(ScratchFile &other) noexcept {
+    std::swap(m_fd, other.m_fd);
+    std::swap(m_opened, other.m_opened);
+    m_pending.swap(other.m_pending);
+    m_memory.swap(other.m_memory);
+    std::swap(m_size, other.m_size);
+}
+
+void ScratchFile::clear() {
+    ScratchFile empty;
+    swap(empty);
+}
+
+void ScratchFile::append(const char *data, qsizetype length) {
+    if (!m_opened) {
+        m_opened = true;
+        m_fd = OpenScratchFile();
+    }
+    (m_fd >= 0 ? m_pending : m_memory).append(data, length);
+    m_size += length;
+    if (m_pending.size() >= kFlushBytes)
+        flush();
+}
+
+void ScratchFile::flush() const {
+    if (m_fd < 0 || m_pending.isEmpty())
+        return;
+    const char *p = m_pending.constData();
+    qsizetype left = m_pending.size();
+    while (left > 0) {
+        const ssize_t w = ::write(m_fd, p, size_t(left));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            throw std::runtime_error("cannot write a scratch file");
+        p += w;
+        left -= w;
+    }
+    m_pending.clear();
+}
+
+void ScratchFile::readAt(qint64 offset, char *data, qint64 length) const {
+    if (m_fd < 0) {
+        std::memcpy(data, m_memory.constData() + offset, size_t(length));
+        return;
+    }
+    flush();
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t r = ::pread(m_fd, data + done, size_t(length - done), off_t(offset + done));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            throw std::runtime_error("cannot read a scratch file");
+        done += r;
+    }
+}
+
+void LineStore::clear() {
+    m_file.clear();
+    std::vector<qint64>().swap(m_start);
+    std::vector<quint32>().swap(m_order);
+}
+
+void LineStore::swap(LineStore &other) noexcept {
+    m_file.swap(other.m_file);
+    m_start.swap(other.m_start);
+    m_order.swap(other.m_order);
+}
+
+void LineStore::append(QStringView line) {
+    m_order.clear();
+    m_start.push_back(m_file.size());
+    m_file.append(reinterpret_cast<const char *>(line.utf16()), line.size() * qsizetype(sizeof(char16_t)));
+}
+
+void LineStore::append(const QStringList &lines) {
+    for (const QString &l : lines)
+        append(QStringView(l));
+}
+
+qint64 LineStore::endOf(int appended) const {
+    return size_t(appended) + 1 < m_start.size() ? m_start[size_t(appended) + 1] : m_file.size();
+}
+
+QString LineStore::line(int row) const {
+    if (row < 0 || row >= count())
+        return {};
+    const int a = appendedAt(row);
+    const qint64 from = m_start[size_t(a)], bytes = endOf(a) - from;
+    QString out(qsizetype(bytes / 2), Qt::Uninitialized);
+    m_file.readAt(from, reinterpret_cast<char *>(out.data()), bytes);
+    return out;
+}
+
+QStringList LineStore::lines() const {
+    QStringList out;
+    out.reserve(count());
+    for (int row = 0; row < count(); ++row)
+        out.append(line(row));
+    return out;
+}
+
+void LineStore::sort() {
+    const size_t n = m_start.size();
+    if (n < 2)
+        return;
+    // Heads of the keys, read back from the texts in one pass.
+    struct Head {
+        quint32 line;
+        quint8 length; // bytes used in key
+        bool cut;      // the key goes on past the head
+        char key[kHead];
+    };
+    std::vector<Head> heads(n);
+    {
+        std::string key;
+        QByteArray block;
+        for (size_t a = 0; a < n;) {
+            // Whole lines, about a block at a time.
+            size_t b = a;
+            while (b < n && (b == a || endOf(int(b)) - m_start[a] <= kFlushBytes))
+                ++b;
+            const qint64 from = m_start[a], to = endOf(int(b - 1));
+            block.resize(qsizetype(to - from));
+            m_file.readAt(from, block.data(), to - from);
+            for (size_t i = a; i < b; ++i) {
+                const QStringView text(reinterpret_cast<const char16_t *>(block.constData() + (m_start[i] - from)),
+                                       qsizetype((endOf(int(i)) - m_start[i]) / 2));
+                key.clear();
+                Head &h = heads[i];
+                h.line = quint32(i);
+                h.cut = !AppendListKey(text, key, kHead);
+                h.length = quint8(key.size());
+                std::memcpy(h.key, key.data(), key.size());
+            }
+            a = b;
+        }
+    }
+    auto headLess = [](const Head &x, const Head &y) {
+        const int c = std::memcmp(x.key, y.key, std::min(x.length, y.length));
+        if (c != 0)
+            return c < 0;
+        if (x.length != y.length)
+            return x.length < y.length;
+        return !x.cut && y.cut; // the same bytes, but only one key goes on
+    };
+    std::stable_sort(heads.begin(), heads.end(), headLess);
+
+    m_order.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        m_order[i] = heads[i].line;
+    // Lines whose cut heads are equal are told apart by their whole keys.
+    for (size_t i = 0; i < n;) {
+        size_t j = i + 1;
+        if (heads[i].cut)
+            while (j < n && heads[j].cut && !headLess(heads[i], heads[j]))
+                ++j;
+        if (j - i > 1) {
+            std::vector<std::pair<std::string, quint32>> whole;
+            whole.reserve(j - i);
+            for (size_t k = i; k < j; ++k) {
+                std::string key;
+                AppendListKey(line(int(k)), key);
+                whole.emplace_back(std::move(key), m_order[k]);
+            }
+            std::stable_sort(whole.begin(), whole.end(),
+                             [](const auto &x, const auto &y) { return x.first < y.first; });
+            for (size_t k = i; k < j; ++k)
+                m_order[k] = whole[k - i].second;
+        }
+        i = j;
+    }
+}
+
+int LineStore::findNext(int selected, const QString &s, bool sameAsLast) const {
+    const int n = count();
+    if (n == 0 || s.isEmpty())
+        return -1;
+    const int start = sameAsLast ? std::clamp(selected, 0, n - 1) : n - 1;
+    std::vector<quint32> rowOf;
+    if (!m_order.empty()) {
+        rowOf.resize(size_t(n));
+        for (int row = 0; row < n; ++row)
+            rowOf[m_order[size_t(row)]] = quint32(row);
+    }
+    // The first line after `start`, cyclically, that holds s: the lines are read in the
+    // order they were appended and the nearest row kept.
+    int best = -1, bestDistance = n + 1;
+    QByteArray block;
+    for (int a = 0; a < n;) {
+        int b = a;
+        while (b < n && (b == a || endOf(b) - m_start[size_t(a)] <= kFlushBytes))
+            ++b;
+        const qint64 from = m_start[size_t(a)], to = endOf(b - 1);
+        block.resize(qsizetype(to - from));
+        m_file.readAt(from, block.data(), to - from);
+        for (int i = a; i < b; ++i) {
+            const QStringView text(reinterpret_cast<const char16_t *>(block.constData() + (m_start[size_t(i)] - from)),
+                                   qsizetype((endOf(i) - m_start[size_t(i)]) / 2));
+            if (!ContainsLowered(text, s))
+                continue;
+            const int row = rowOf.empty() ? i : int(rowOf[size_t(i)]);
+            const int distance = (row - start - 1 + 2 * n) % n + 1;
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = row;
+            }
+        }
+        a = b;
+    }
+    return best;
+}
 
 // ---------------------------------------------------------------- records and routines
 
@@ -76,6 +493,36 @@ void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilt
     archive.close();
 }
 
+void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept, const LineFormat &line,
+               LineStore &out) {
+    ArchiveFile archive(path, layout.size());
+    archive.scan([&](int, const char *data) {
+        const RecordView r(layout, data);
+        if (!accept || accept(r))
+            out.append(line(r));
+        return true;
+    });
+    archive.close();
+}
+
+void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept, const RecordText &line,
+               LineStore &out) {
+    QByteArray bytes;
+    QString text;
+    ArchiveFile archive(path, layout.size());
+    archive.scan([&](int, const char *data) {
+        if (accept && !accept(RecordView(layout, data)))
+            return true;
+        bytes.resize(0);
+        line.append(data, layout, bytes);
+        text.resize(0);
+        AppendAnsi(text, bytes.constData(), bytes.size());
+        out.append(QStringView(text));
+        return true;
+    });
+    archive.close();
+}
+
 int CountCriteria(const QVector<CriterionValue> &criteria) {
     return int(std::count_if(criteria.begin(), criteria.end(),
                              [](const CriterionValue &c) { return !Trim(c.text).isEmpty(); }));
@@ -87,10 +534,16 @@ int CriteriaHits(const RecordView &record, const QVector<CriterionValue> &criter
 
 QStringList SearchLines(const QString &path, const RecordLayout &layout, const QVector<CriterionValue> &criteria,
                         int required, const LineFormat &line) {
-    const QVector<CriterionValue> lowered = Lowered(criteria);
+    const QVector<ByteCriterion> lowered = Lowered(criteria);
     QStringList out;
     ScanLines(path, layout, [&](const RecordView &r) { return LoweredHits(r, lowered) >= required; }, line, out);
     return out;
+}
+
+void SearchLines(const QString &path, const RecordLayout &layout, const QVector<CriterionValue> &criteria,
+                 int required, const LineFormat &line, LineStore &out) {
+    const QVector<ByteCriterion> lowered = Lowered(criteria);
+    ScanLines(path, layout, [&](const RecordView &r) { return LoweredHits(r, lowered) >= required; }, line, out);
 }
 
 void LookupLine(const QString &path, const RecordLayout &layout, const LineFormat &line, const QString &chosen,
@@ -103,6 +556,36 @@ void LookupLine(const QString &path, const RecordLayout &layout, const LineForma
             writeBack(r, number);
         return true;
     });
+    archive.close();
+}
+
+void SearchLines(const QString &path, const RecordLayout &layout, const QVector<CriterionValue> &criteria,
+                 int required, const RecordText &line, LineStore &out) {
+    const QVector<ByteCriterion> lowered = Lowered(criteria);
+    ScanLines(path, layout, [&](const RecordView &r) { return LoweredHits(r, lowered) >= required; }, line, out);
+}
+
+void LookupLine(const QString &path, const RecordLayout &layout, const RecordText &line, const QString &chosen,
+                const WriteBack &writeBack) {
+    // A declared line is Windows-1252 through and through: a chosen text that is not equals none.
+    const QString wanted = Trim(chosen);
+    const bool possible = AnsiCanEncode(wanted);
+    const QByteArray want = AnsiEncode(wanted);
+    QByteArray bytes;
+    ArchiveFile archive(path, layout.size());
+    if (possible)
+        archive.scan([&](int number, const char *data) {
+            bytes.resize(0);
+            line.append(data, layout, bytes);
+            qsizetype b = 0, e = bytes.size();
+            while (b < e && static_cast<unsigned char>(bytes[b]) <= 32)
+                ++b;
+            while (e > b && static_cast<unsigned char>(bytes[e - 1]) <= 32)
+                --e;
+            if (e - b == want.size() && std::memcmp(bytes.constData() + b, want.constData(), size_t(e - b)) == 0)
+                writeBack(RecordView(layout, data), number);
+            return true;
+        });
     archive.close();
 }
 

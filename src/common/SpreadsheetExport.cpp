@@ -83,6 +83,32 @@ public:
         if (m_buffer.size() >= kBlock)
             flush();
     }
+    // Trimmed of blanks and control bytes, &, <, > and " as references.
+    void ansiCell(QByteArrayView cell) {
+        qsizetype b = 0, e = cell.size();
+        while (b < e && static_cast<unsigned char>(cell[b]) <= 32)
+            ++b;
+        while (e > b && static_cast<unsigned char>(cell[e - 1]) <= 32)
+            --e;
+        const char *p = cell.data();
+        qsizetype run = b;
+        for (qsizetype i = b; i < e; ++i) {
+            const char *entity = nullptr;
+            switch (p[i]) {
+            case '&': entity = "&amp;"; break;
+            case '<': entity = "&lt;"; break;
+            case '>': entity = "&gt;"; break;
+            case '"': entity = "&quot;"; break;
+            default: continue;
+            }
+            m_buffer.append(p + run, i - run);
+            m_buffer.append(entity);
+            run = i + 1;
+        }
+        m_buffer.append(p + run, e - run);
+        if (m_buffer.size() >= kBlock)
+            flush();
+    }
     void flush() {
         if (!m_buffer.isEmpty())
             m_flush(m_buffer);
@@ -95,8 +121,7 @@ private:
     QByteArray m_buffer;
 };
 
-void Produce(SheetWriter &w, const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
-             const CellSource &cell) {
+void Head(SheetWriter &w, const QString &sheetName, const QVector<ExportColumn> &columns) {
     w.raw("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
           "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">");
     w.raw("<head>");
@@ -137,7 +162,18 @@ void Produce(SheetWriter &w, const QString &sheetName, const QVector<ExportColum
         w.raw("</td>");
     }
     w.raw("</tr>");
+}
 
+void Tail(SheetWriter &w) {
+    w.raw("</table>");
+    w.raw("</body>");
+    w.raw("</html>");
+    w.flush();
+}
+
+void Produce(SheetWriter &w, const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
+             const CellSource &cell) {
+    Head(w, sheetName, columns);
     for (int r = 0; r < rows; ++r) {
         w.raw("<tr>");
         for (int c = 0; c < columns.size(); ++c) {
@@ -147,11 +183,25 @@ void Produce(SheetWriter &w, const QString &sheetName, const QVector<ExportColum
         }
         w.raw("</tr>");
     }
+    Tail(w);
+}
 
-    w.raw("</table>");
-    w.raw("</body>");
-    w.raw("</html>");
-    w.flush();
+void ProduceAnsi(SheetWriter &w, const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
+                 const AnsiRowSource &source) {
+    Head(w, sheetName, columns);
+    std::vector<QByteArrayView> cells;
+    for (int r = 0; r < rows; ++r) {
+        source(r, cells);
+        w.raw("<tr>");
+        for (int c = 0; c < columns.size(); ++c) {
+            w.raw(columns[c].alignRight ? "<td style=\"text-align: right;\">" : "<td style=\"text-align: left;\">");
+            if (size_t(c) < cells.size())
+                w.ansiCell(cells[size_t(c)]);
+            w.raw("</td>");
+        }
+        w.raw("</tr>");
+    }
+    Tail(w);
 }
 
 } // namespace
@@ -192,6 +242,22 @@ void WriteSpreadsheet(const QString &path, const QString &sheetName, const QVect
     ReplacingFile file(path);
     SheetWriter w([&](const QByteArray &block) { file.write(block); });
     Produce(w, sheetName, columns, rows, cell); // a throw discards the temporary file
+    file.commit();
+}
+
+QByteArray SpreadsheetBytesAnsi(const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
+                                const AnsiRowSource &cells) {
+    QByteArray all;
+    SheetWriter w([&](const QByteArray &block) { all.append(block); });
+    ProduceAnsi(w, sheetName, columns, rows, cells);
+    return all;
+}
+
+void WriteSpreadsheetAnsi(const QString &path, const QString &sheetName, const QVector<ExportColumn> &columns,
+                          int rows, const AnsiRowSource &cells) {
+    ReplacingFile file(path);
+    SheetWriter w([&](const QByteArray &block) { file.write(block); });
+    ProduceAnsi(w, sheetName, columns, rows, cells); // a throw discards the temporary file
     file.commit();
 }
 
