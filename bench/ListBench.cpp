@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QDir>
 #include <QLocale>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <sys/resource.h>
@@ -155,9 +156,20 @@ int main(int argc, char **argv) {
             return true;
         });
     };
-    readAll(); // warms the cache: every step is timed against a warm read
-    g_readMs = Report(QStringLiteral("plain sequential read (1 MiB blocks)"), readAll,
-                      [&] { return QStringLiteral("%1 records").arg(sum); });
+    // The cache is warmed first, and the read's best of three is the yardstick (a shared
+    // machine makes one read vary by two or three times).
+    readAll();
+    double best = 1e100;
+    for (int i = 0; i < 2; ++i) {
+        QElapsedTimer t;
+        t.start();
+        readAll();
+        best = std::min(best, t.nsecsElapsed() / 1e6);
+    }
+    const double last = Report(QStringLiteral("plain sequential read (1 MiB blocks)"), readAll,
+                               [&] { return QStringLiteral("%1 records").arg(sum); });
+    g_readMs = std::min(best, last);
+    std::printf("%-46s %9.1f ms\n", "sequential read, best of three", g_readMs);
 
     {
         TfrmTrovaComputer w(nullptr);

@@ -24,7 +24,7 @@ namespace {
 enum : char { AnsiRow = 0, Utf16Row = 1 };
 constexpr qsizetype kWindowBytes = 1 << 20;
 
-void PutLength(QByteArray &out, quint32 n) { out.append(reinterpret_cast<const char *>(&n), sizeof n); }
+void PutLength(std::string &out, quint32 n) { out.append(reinterpret_cast<const char *>(&n), sizeof n); }
 quint32 GetLength(const char *p) {
     quint32 n;
     std::memcpy(&n, p, sizeof n);
@@ -42,35 +42,36 @@ void PreviewRows::append(const QStringList &cells) {
     bool ansi = true;
     for (int c = 0; c < m_columns && c < cells.size() && ansi; ++c)
         ansi = AnsiCanEncode(cells[c]);
-    QByteArray row;
-    row.append(ansi ? AnsiRow : Utf16Row);
+    std::string &row = m_row;
+    row.clear();
+    row.push_back(ansi ? AnsiRow : Utf16Row);
     for (int c = 0; c < m_columns; ++c) {
         const QString text = c < cells.size() ? cells[c] : QString();
         if (ansi) {
             const QByteArray bytes = AnsiEncode(text);
             PutLength(row, quint32(bytes.size()));
-            row.append(bytes);
+            row.append(bytes.constData(), size_t(bytes.size()));
         } else {
             PutLength(row, quint32(text.size() * 2));
-            row.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+            row.append(reinterpret_cast<const char *>(text.utf16()), size_t(text.size()) * 2);
         }
     }
     m_start.push_back(m_file.size());
-    m_file.append(row.constData(), row.size());
+    m_file.append(row.data(), qsizetype(row.size()));
 }
 
-void PreviewRows::appendAnsi(const QByteArray &bytes, const std::vector<int> &ends) {
-    QByteArray row;
-    row.reserve(bytes.size() + 1 + 4 * m_columns);
-    row.append(AnsiRow);
+void PreviewRows::appendAnsi(const std::string &bytes, const std::vector<int> &ends) {
+    std::string &row = m_row;
+    row.clear();
+    row.push_back(AnsiRow);
     for (int c = 0; c < m_columns; ++c) {
         const int from = c == 0 ? 0 : (size_t(c) <= ends.size() ? ends[size_t(c) - 1] : int(bytes.size()));
         const int to = size_t(c) < ends.size() ? ends[size_t(c)] : from;
         PutLength(row, quint32(to - from));
-        row.append(bytes.constData() + from, to - from);
+        row.append(bytes.data() + from, size_t(to - from));
     }
     m_start.push_back(m_file.size());
-    m_file.append(row.constData(), row.size());
+    m_file.append(row.data(), qsizetype(row.size()));
 }
 
 const char *PreviewRows::rowBytes(int row, bool ahead) const {
@@ -278,12 +279,12 @@ void ExportWindow::fillPreview() {
         try {
             const RecordLayout &records = layout();
             const QVector<RecordText> *cells = cellTexts();
-            QByteArray bytes;
+            std::string bytes;
             std::vector<int> ends;
             ArchiveFile archive(archivePath(), records.size());
             archive.scan([&](int, const char *data) {
                 if (cells) {
-                    bytes.resize(0);
+                    bytes.clear();
                     ends.clear();
                     for (const RecordText &c : *cells) {
                         c.append(data, records, bytes);

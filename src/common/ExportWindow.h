@@ -50,7 +50,7 @@ public:
     // Missing cells are empty, extra ones dropped.
     void append(const QStringList &cells);
     // A row of Windows-1252 cells: cell c is bytes[ends[c-1] .. ends[c]).
-    void appendAnsi(const QByteArray &bytes, const std::vector<int> &ends);
+    void appendAnsi(const std::string &bytes, const std::vector<int> &ends);
     QString cell(int row, int column) const;
     // The cells of `row` in Windows-1252 (as written to a file), valid until the next call;
     // quickest when the rows are asked in order.
@@ -64,6 +64,7 @@ private:
     mutable QByteArray m_window;   // bytes read from the file, from m_windowAt
     mutable qint64 m_windowAt = 0;
     mutable std::vector<QByteArray> m_encoded; // UTF-16 cells encoded for ansiCells
+    std::string m_row;                         // the row being appended
 };
 
 struct PreviewColumn {

@@ -17,6 +17,17 @@
 namespace orb {
 namespace {
 
+const QChar *AnsiTable() {
+    static const QString table = [] {
+        char all[256];
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        return AnsiDecode(all, 256);
+    }();
+    return table.constData();
+}
+
+
 // Does `text` contain `lowNeedle` (already ASCII lower-cased) once its own ASCII letters are
 // lower-cased? Works in place: a list or an archive is searched without copying each text.
 bool ContainsLowered(QStringView text, QStringView lowNeedle) {
@@ -116,14 +127,14 @@ RecordText &RecordText::padded(int width, const RecordText &inner) {
     return *this;
 }
 
-void RecordText::append(const char *record, const RecordLayout &layout, QByteArray &out) const {
+void RecordText::append(const char *record, const RecordLayout &layout, std::string &out) const {
     // One byte is one character, so widths count bytes.
-    qsizetype marks[8];
+    size_t marks[8];
     int depth = 0;
     for (const Step &s : m_steps) {
         switch (s.kind) {
         case Step::Literal:
-            out.append(s.literal);
+            out.append(s.literal.constData(), size_t(s.literal.size()));
             break;
         case Step::Field: {
             const char *p = record + layout.offset(s.value);
@@ -133,7 +144,7 @@ void RecordText::append(const char *record, const RecordLayout &layout, QByteArr
                 ++text, --length;
             while (length > 0 && static_cast<unsigned char>(text[length - 1]) <= 32)
                 --length;
-            out.append(text, length);
+            out.append(text, size_t(length));
             break;
         }
         case Step::Mark:
@@ -142,9 +153,9 @@ void RecordText::append(const char *record, const RecordLayout &layout, QByteArr
             marks[depth++] = out.size();
             break;
         case Step::Pad: {
-            const qsizetype from = marks[--depth], width = std::max(0, s.value);
+            const size_t from = marks[--depth], width = size_t(std::max(0, s.value));
             if (out.size() - from >= width)
-                out.truncate(from + width);
+                out.resize(from + width);
             else
                 out.append(from + width - out.size(), ' ');
             break;
@@ -154,80 +165,91 @@ void RecordText::append(const char *record, const RecordLayout &layout, QByteArr
 }
 
 QString RecordText::text(const RecordView &record) const {
-    QByteArray bytes;
+    std::string bytes;
     append(record.data(), record.layout(), bytes);
     QString out;
-    AppendAnsi(out, bytes.constData(), bytes.size());
+    AppendAnsi(out, bytes.data(), qsizetype(bytes.size()));
     return out;
 }
 
 void AppendAnsi(QString &out, const char *data, qsizetype length) {
-    static const QString table = [] {
-        char all[256];
-        for (int i = 0; i < 256; ++i)
-            all[i] = char(i);
-        return AnsiDecode(all, 256);
-    }();
     const qsizetype at = out.size();
     out.resize(at + length);
     QChar *to = out.data() + at;
-    const QChar *map = table.constData();
+    const QChar *map = AnsiTable();
     for (qsizetype i = 0; i < length; ++i)
         to[i] = map[static_cast<unsigned char>(data[i])];
 }
 
 // ---------------------------------------------------------------- sort keys
 
-bool AppendListKey(QStringView line, std::string &out, size_t limit) {
-    // Characters as UTF-8 of their UTF-16 units (order-keeping, surrogates included), A-Z
-    // for a-z. A run of k blanks is the byte 0x20 and a count byte below 0x21 whose order
-    // follows from what comes after the run: a character above the blank (later when the
-    // run is shorter), or a control character or the end (earlier when shorter). A single
-    // blank before such a character needs no count: the character's own byte is above every
-    // count. 0x11 stands for sixteen blanks with more after them.
-    const size_t start = out.size();
-    auto room = [&] { return out.size() - start < limit; };
-    const qsizetype n = line.size();
+namespace {
+
+// Characters as UTF-8 of their UTF-16 units (order-keeping, surrogates included), A-Z for
+// a-z. A run of k blanks is the byte 0x20 and a count byte below 0x21 whose order follows
+// from what comes after the run: a character above the blank (later when the run is
+// shorter), or a control character or the end (earlier when shorter). A single blank before
+// such a character needs no count: the character's own byte is above every count. 0x11
+// stands for sixteen blanks with more after them.
+// `at(i)` gives character i of n; `out` has room for limit + 2 bytes. Returns the bytes
+// written (at most limit) and whether the key went on.
+template <class At>
+size_t BuildKey(qsizetype n, const At &at, char *out, size_t limit, bool &cut) {
+    size_t k = 0;
     qsizetype i = 0;
-    for (; i < n && room(); ++i) {
-        char16_t c = line[i].unicode();
+    for (; i < n && k < limit; ++i) {
+        char16_t c = at(i);
         if (c == u' ') {
-            qsizetype j = i;
-            while (j < n && line[j].unicode() == u' ')
+            qsizetype j = i + 1;
+            while (j < n && at(j) == u' ')
                 ++j;
-            int rest = int(std::min<qsizetype>(j - i, 1 << 30));
-            const bool higher = j < n && line[j].unicode() > u' ';
-            out.push_back(' ');
-            while (rest > 16) {
-                out.push_back(char(0x11));
+            qsizetype rest = j - i;
+            const bool higher = j < n && at(j) > u' ';
+            out[k++] = ' ';
+            while (rest > 16 && k < limit) {
+                out[k++] = char(0x11);
                 rest -= 16;
             }
-            if (!higher)
-                out.push_back(char(rest));
-            else if (rest > 1)
-                out.push_back(char(0x22 - rest));
-            i = j - 1;
+            if (rest <= 16) {
+                if (!higher)
+                    out[k++] = char(rest);
+                else if (rest > 1)
+                    out[k++] = char(0x22 - rest);
+                i = j - 1;
+            } else {
+                i = j - 1;
+                cut = true; // the limit came inside a long run
+                return std::min(k, limit);
+            }
             continue;
         }
         if (c >= u'a' && c <= u'z')
             c = char16_t(c - 32);
         if (c < 0x80) {
-            out.push_back(char(c));
+            out[k++] = char(c);
         } else if (c < 0x800) {
-            out.push_back(char(0xC0 | (c >> 6)));
-            out.push_back(char(0x80 | (c & 0x3F)));
+            out[k++] = char(0xC0 | (c >> 6));
+            out[k++] = char(0x80 | (c & 0x3F));
         } else {
-            out.push_back(char(0xE0 | (c >> 12)));
-            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (c & 0x3F)));
+            out[k++] = char(0xE0 | (c >> 12));
+            out[k++] = char(0x80 | ((c >> 6) & 0x3F));
+            out[k++] = char(0x80 | (c & 0x3F));
         }
     }
-    if (out.size() - start > limit) {
-        out.resize(start + limit);
-        return false;
-    }
-    return i == n; // every character left would add a byte
+    cut = k > limit || i < n; // every character left would add a byte
+    return std::min(k, limit);
+}
 
+} // namespace
+
+bool AppendListKey(QStringView line, std::string &out, size_t limit) {
+    const size_t most = std::min<size_t>(limit, size_t(line.size()) * 3 + 8);
+    const size_t start = out.size();
+    out.resize(start + most + 2);
+    bool cut = false;
+    const size_t k = BuildKey(line.size(), [&](qsizetype i) { return line[i].unicode(); }, out.data() + start, most, cut);
+    out.resize(start + k);
+    return !cut;
 }
 
 // ---------------------------------------------------------------- LineStore
@@ -268,17 +290,17 @@ void ScratchFile::append(const char *data, qsizetype length) {
         m_opened = true;
         m_fd = OpenScratchFile();
     }
-    (m_fd >= 0 ? m_pending : m_memory).append(data, length);
+    (m_fd >= 0 ? m_pending : m_memory).append(data, size_t(length));
     m_size += length;
-    if (m_pending.size() >= kFlushBytes)
+    if (qsizetype(m_pending.size()) >= kFlushBytes)
         flush();
 }
 
 void ScratchFile::flush() const {
-    if (m_fd < 0 || m_pending.isEmpty())
+    if (m_fd < 0 || m_pending.empty())
         return;
-    const char *p = m_pending.constData();
-    qsizetype left = m_pending.size();
+    const char *p = m_pending.data();
+    qsizetype left = qsizetype(m_pending.size());
     while (left > 0) {
         const ssize_t w = ::write(m_fd, p, size_t(left));
         if (w < 0 && errno == EINTR)
@@ -293,7 +315,7 @@ void ScratchFile::flush() const {
 
 void ScratchFile::readAt(qint64 offset, char *data, qint64 length) const {
     if (m_fd < 0) {
-        std::memcpy(data, m_memory.constData() + offset, size_t(length));
+        std::memcpy(data, m_memory.data() + offset, size_t(length));
         return;
     }
     flush();
@@ -311,19 +333,36 @@ void ScratchFile::readAt(qint64 offset, char *data, qint64 length) const {
 void LineStore::clear() {
     m_file.clear();
     std::vector<qint64>().swap(m_start);
+    std::vector<Head>().swap(m_heads);
     std::vector<quint32>().swap(m_order);
 }
 
 void LineStore::swap(LineStore &other) noexcept {
     m_file.swap(other.m_file);
     m_start.swap(other.m_start);
+    m_heads.swap(other.m_heads);
     m_order.swap(other.m_order);
 }
 
 void LineStore::append(QStringView line) {
     m_order.clear();
+    Head &h = m_heads.emplace_back();
+    h.line = quint32(m_start.size());
+    h.length = quint8(BuildKey(line.size(), [&](qsizetype i) { return line[i].unicode(); }, h.key, Head::Size, h.cut));
     m_start.push_back(m_file.size());
     m_file.append(reinterpret_cast<const char *>(line.utf16()), line.size() * qsizetype(sizeof(char16_t)));
+}
+
+void LineStore::appendAnsi(const char *data, qsizetype length) {
+    m_order.clear();
+    const QChar *map = AnsiTable();
+    Head &h = m_heads.emplace_back();
+    h.line = quint32(m_start.size());
+    h.length = quint8(BuildKey(
+        length, [&](qsizetype i) { return map[static_cast<unsigned char>(data[i])].unicode(); }, h.key, Head::Size,
+        h.cut));
+    m_start.push_back(m_file.size() | AnsiLine);
+    m_file.append(data, length);
 }
 
 void LineStore::append(const QStringList &lines) {
@@ -332,17 +371,29 @@ void LineStore::append(const QStringList &lines) {
 }
 
 qint64 LineStore::endOf(int appended) const {
-    return size_t(appended) + 1 < m_start.size() ? m_start[size_t(appended) + 1] : m_file.size();
+    return size_t(appended) + 1 < m_start.size() ? startOf(appended + 1) : m_file.size();
+}
+
+QString LineStore::decoded(int appended, const char *bytes) const {
+    const qint64 length = endOf(appended) - startOf(appended);
+    QString out;
+    if (isAnsi(appended)) {
+        AppendAnsi(out, bytes, length);
+    } else {
+        out.resize(qsizetype(length / 2));
+        std::memcpy(out.data(), bytes, size_t(length));
+    }
+    return out;
 }
 
 QString LineStore::line(int row) const {
     if (row < 0 || row >= count())
         return {};
     const int a = appendedAt(row);
-    const qint64 from = m_start[size_t(a)], bytes = endOf(a) - from;
-    QString out(qsizetype(bytes / 2), Qt::Uninitialized);
-    m_file.readAt(from, reinterpret_cast<char *>(out.data()), bytes);
-    return out;
+    const qint64 from = startOf(a);
+    std::string bytes(size_t(endOf(a) - from), '\0');
+    m_file.readAt(from, bytes.data(), qint64(bytes.size()));
+    return decoded(a, bytes.data());
 }
 
 QStringList LineStore::lines() const {
@@ -355,39 +406,9 @@ QStringList LineStore::lines() const {
 
 void LineStore::sort() {
     const size_t n = m_start.size();
-    if (n < 2)
+    if (n < 2 || m_heads.size() != n) {
+        std::vector<Head>().swap(m_heads);
         return;
-    // Heads of the keys, read back from the texts in one pass.
-    struct Head {
-        quint32 line;
-        quint8 length; // bytes used in key
-        bool cut;      // the key goes on past the head
-        char key[kHead];
-    };
-    std::vector<Head> heads(n);
-    {
-        std::string key;
-        QByteArray block;
-        for (size_t a = 0; a < n;) {
-            // Whole lines, about a block at a time.
-            size_t b = a;
-            while (b < n && (b == a || endOf(int(b)) - m_start[a] <= kFlushBytes))
-                ++b;
-            const qint64 from = m_start[a], to = endOf(int(b - 1));
-            block.resize(qsizetype(to - from));
-            m_file.readAt(from, block.data(), to - from);
-            for (size_t i = a; i < b; ++i) {
-                const QStringView text(reinterpret_cast<const char16_t *>(block.constData() + (m_start[i] - from)),
-                                       qsizetype((endOf(int(i)) - m_start[i]) / 2));
-                key.clear();
-                Head &h = heads[i];
-                h.line = quint32(i);
-                h.cut = !AppendListKey(text, key, kHead);
-                h.length = quint8(key.size());
-                std::memcpy(h.key, key.data(), key.size());
-            }
-            a = b;
-        }
     }
     auto headLess = [](const Head &x, const Head &y) {
         const int c = std::memcmp(x.key, y.key, std::min(x.length, y.length));
@@ -397,16 +418,16 @@ void LineStore::sort() {
             return x.length < y.length;
         return !x.cut && y.cut; // the same bytes, but only one key goes on
     };
-    std::stable_sort(heads.begin(), heads.end(), headLess);
+    std::stable_sort(m_heads.begin(), m_heads.end(), headLess);
 
     m_order.resize(n);
     for (size_t i = 0; i < n; ++i)
-        m_order[i] = heads[i].line;
+        m_order[i] = m_heads[i].line;
     // Lines whose cut heads are equal are told apart by their whole keys.
     for (size_t i = 0; i < n;) {
         size_t j = i + 1;
-        if (heads[i].cut)
-            while (j < n && heads[j].cut && !headLess(heads[i], heads[j]))
+        if (m_heads[i].cut)
+            while (j < n && m_heads[j].cut && !headLess(m_heads[i], m_heads[j]))
                 ++j;
         if (j - i > 1) {
             std::vector<std::pair<std::string, quint32>> whole;
@@ -423,6 +444,7 @@ void LineStore::sort() {
         }
         i = j;
     }
+    std::vector<Head>().swap(m_heads);
 }
 
 int LineStore::findNext(int selected, const QString &s, bool sameAsLast) const {
@@ -436,21 +458,29 @@ int LineStore::findNext(int selected, const QString &s, bool sameAsLast) const {
         for (int row = 0; row < n; ++row)
             rowOf[m_order[size_t(row)]] = quint32(row);
     }
+    // Windows-1252 lines are searched in their bytes (exact: see ByteCriterion).
+    const QByteArray ansiNeedle = AnsiEncode(s);
+    const bool ansiPossible = AnsiCanEncode(s);
     // The first line after `start`, cyclically, that holds s: the lines are read in the
     // order they were appended and the nearest row kept.
     int best = -1, bestDistance = n + 1;
-    QByteArray block;
+    std::string block;
     for (int a = 0; a < n;) {
         int b = a;
-        while (b < n && (b == a || endOf(b) - m_start[size_t(a)] <= kFlushBytes))
+        while (b < n && (b == a || endOf(b) - startOf(a) <= kFlushBytes))
             ++b;
-        const qint64 from = m_start[size_t(a)], to = endOf(b - 1);
-        block.resize(qsizetype(to - from));
+        const qint64 from = startOf(a), to = endOf(b - 1);
+        block.resize(size_t(to - from));
         m_file.readAt(from, block.data(), to - from);
         for (int i = a; i < b; ++i) {
-            const QStringView text(reinterpret_cast<const char16_t *>(block.constData() + (m_start[size_t(i)] - from)),
-                                   qsizetype((endOf(i) - m_start[size_t(i)]) / 2));
-            if (!ContainsLowered(text, s))
+            const char *text = block.data() + (startOf(i) - from);
+            const qint64 bytes = endOf(i) - startOf(i);
+            bool hit;
+            if (isAnsi(i))
+                hit = ansiPossible && ContainsLoweredBytes(text, int(bytes), ansiNeedle);
+            else
+                hit = ContainsLowered(decoded(i, text), s);
+            if (!hit)
                 continue;
             const int row = rowOf.empty() ? i : int(rowOf[size_t(i)]);
             const int distance = (row - start - 1 + 2 * n) % n + 1;
@@ -507,17 +537,14 @@ void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilt
 
 void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept, const RecordText &line,
                LineStore &out) {
-    QByteArray bytes;
-    QString text;
+    std::string bytes;
     ArchiveFile archive(path, layout.size());
     archive.scan([&](int, const char *data) {
         if (accept && !accept(RecordView(layout, data)))
             return true;
-        bytes.resize(0);
+        bytes.clear();
         line.append(data, layout, bytes);
-        text.resize(0);
-        AppendAnsi(text, bytes.constData(), bytes.size());
-        out.append(QStringView(text));
+        out.appendAnsi(bytes.data(), qsizetype(bytes.size()));
         return true;
     });
     archive.close();
@@ -571,18 +598,18 @@ void LookupLine(const QString &path, const RecordLayout &layout, const RecordTex
     const QString wanted = Trim(chosen);
     const bool possible = AnsiCanEncode(wanted);
     const QByteArray want = AnsiEncode(wanted);
-    QByteArray bytes;
+    std::string bytes;
     ArchiveFile archive(path, layout.size());
     if (possible)
         archive.scan([&](int number, const char *data) {
-            bytes.resize(0);
+            bytes.clear();
             line.append(data, layout, bytes);
-            qsizetype b = 0, e = bytes.size();
+            qsizetype b = 0, e = qsizetype(bytes.size());
             while (b < e && static_cast<unsigned char>(bytes[b]) <= 32)
                 ++b;
             while (e > b && static_cast<unsigned char>(bytes[e - 1]) <= 32)
                 --e;
-            if (e - b == want.size() && std::memcmp(bytes.constData() + b, want.constData(), size_t(e - b)) == 0)
+            if (e - b == want.size() && std::memcmp(bytes.data() + b, want.constData(), size_t(e - b)) == 0)
                 writeBack(RecordView(layout, data), number);
             return true;
         });

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -62,7 +63,7 @@ public:
     RecordText &field(int index);            // decoded and trimmed, as RecordView::text
     RecordText &padded(int width, const RecordText &inner); // PadCut(inner, width)
     // Appends the text of `record` as Windows-1252 bytes.
-    void append(const char *record, const RecordLayout &layout, QByteArray &out) const;
+    void append(const char *record, const RecordLayout &layout, std::string &out) const;
     QString text(const RecordView &record) const;
 private:
     struct Step {
@@ -95,8 +96,8 @@ private:
     void flush() const;
     mutable int m_fd = -1;
     bool m_opened = false;
-    mutable QByteArray m_pending;
-    QByteArray m_memory;
+    mutable std::string m_pending;
+    std::string m_memory;
     qint64 m_size = 0;
 };
 
@@ -114,6 +115,8 @@ public:
     void swap(LineStore &other) noexcept;
     void append(QStringView line);
     void append(const QStringList &lines);
+    // A line given as Windows-1252 bytes (kept as such: half the bytes of a text).
+    void appendAnsi(const char *data, qsizetype length);
     int count() const { return int(m_start.size()); }
     // Puts the lines in ListLess order; equal lines keep the order they were appended in.
     void sort();
@@ -122,12 +125,26 @@ public:
     // FindNextLine over the lines, reading them in one pass.
     int findNext(int selected, const QString &s, bool sameAsLast) const;
 
-private:
-    int appendedAt(int row) const { return m_order.empty() ? row : int(m_order[size_t(row)]); }
-    qint64 endOf(int appended) const;
+    // The head of a line's sort key, made as the line is appended.
+    struct Head {
+        static constexpr size_t Size = 42;
+        quint32 line;
+        quint8 length; // key bytes in `key`
+        bool cut;      // the key goes on past the head
+        char key[Size + 2];
+    };
 
-    ScratchFile m_file;            // the texts, UTF-16
-    std::vector<qint64> m_start;   // per appended line
+private:
+    static constexpr qint64 AnsiLine = qint64(1) << 62; // flag in m_start
+    int appendedAt(int row) const { return m_order.empty() ? row : int(m_order[size_t(row)]); }
+    qint64 startOf(int appended) const { return m_start[size_t(appended)] & ~AnsiLine; }
+    qint64 endOf(int appended) const;
+    bool isAnsi(int appended) const { return m_start[size_t(appended)] & AnsiLine; }
+    QString decoded(int appended, const char *bytes) const;
+
+    ScratchFile m_file;            // the texts, UTF-16 or Windows-1252
+    std::vector<qint64> m_start;   // per appended line, with AnsiLine
+    std::vector<Head> m_heads;     // per appended line, until sorted
     std::vector<quint32> m_order;  // row -> appended line; empty while unsorted
 };
 

@@ -79,7 +79,8 @@ public:
     }
     void raw(const char *ascii) { m_buffer.append(ascii); }
     void text(const QString &t) {
-        m_buffer.append(AnsiEncode(t));
+        const QByteArray bytes = AnsiEncode(t);
+        m_buffer.append(bytes.constData(), size_t(bytes.size()));
         if (m_buffer.size() >= kBlock)
             flush();
     }
@@ -101,24 +102,24 @@ public:
             case '"': entity = "&quot;"; break;
             default: continue;
             }
-            m_buffer.append(p + run, i - run);
+            m_buffer.append(p + run, size_t(i - run));
             m_buffer.append(entity);
             run = i + 1;
         }
-        m_buffer.append(p + run, e - run);
+        m_buffer.append(p + run, size_t(e - run));
         if (m_buffer.size() >= kBlock)
             flush();
     }
     void flush() {
-        if (!m_buffer.isEmpty())
-            m_flush(m_buffer);
+        if (!m_buffer.empty())
+            m_flush(QByteArray::fromRawData(m_buffer.data(), qsizetype(m_buffer.size())));
         m_buffer.clear();
     }
 
 private:
-    static constexpr qsizetype kBlock = 1 << 20;
+    static constexpr size_t kBlock = 1 << 20;
     std::function<void(const QByteArray &)> m_flush;
-    QByteArray m_buffer;
+    std::string m_buffer;
 };
 
 void Head(SheetWriter &w, const QString &sheetName, const QVector<ExportColumn> &columns) {

@@ -3,12 +3,14 @@
 #include "common/ListWindow.h"
 #include "common/Messages.h"
 #include "common/Text.h"
+#include "platform/Ansi.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -95,6 +97,53 @@ private slots:
         QCOMPARE(sorted.font().family(), QString("Courier New"));
         QCOMPARE(sorted.font().pointSizeF(), 11 * 0.75);
         QCOMPARE(sorted.selectedRow(), -1);
+    }
+
+    // The store sorts by compact keys built once per line; the order must be ListLess's,
+    // equal lines in the order given, whatever blanks, controls, accents, characters outside
+    // Windows-1252 and long common beginnings the lines hold, given as texts or as bytes.
+    void storeOrderIsListOrder() {
+        QRandomGenerator random(12);
+        const QList<QChar> alphabet{u' ', u' ', u' ', u' ', u'a', u'A', u'b', u'Z', u'!', u'\t', u'\x01',
+                                    u'_', u'\u00E0', u'\u20AC', u'\u2192', QChar(0xD83D)};
+        const QString prefix = QString("ROSSI MARIO") + QString(40, ' ') + "Via Roma 1";
+        QStringList given;
+        for (int i = 0; i < 3000; ++i) {
+            QString line = random.bounded(3) == 0 ? prefix : QString();
+            const int length = random.bounded(48);
+            for (int k = 0; k < length; ++k) {
+                // Runs of blanks of every length, across the sixteen a count byte holds.
+                if (random.bounded(8) == 0)
+                    line += QString(random.bounded(40), ' ');
+                else
+                    line += alphabet[random.bounded(alphabet.size())];
+            }
+            given << line;
+            if (random.bounded(10) == 0)
+                given << (random.bounded(2) ? line : line.toUpper()); // equal lines
+        }
+        QStringList expected = given;
+        std::stable_sort(expected.begin(), expected.end(), ListLess);
+
+        LineStore store;
+        for (const QString &line : given) {
+            if (AnsiCanEncode(line)) {
+                const QByteArray bytes = AnsiEncode(line);
+                store.appendAnsi(bytes.constData(), bytes.size());
+            } else {
+                store.append(line);
+            }
+        }
+        store.sort();
+        QCOMPARE(store.lines(), expected);
+        for (int row : {0, 1, 1500, int(expected.size()) - 1})
+            QCOMPARE(store.line(row), expected[row]);
+        QCOMPARE(store.line(-1), QString());
+        QCOMPARE(store.line(int(expected.size())), QString());
+        // Find reads the same lines, in list order.
+        const int at = store.findNext(-1, AsciiLower(expected[700]), false);
+        QVERIFY(at >= 0 && at <= 700);
+        QVERIFY(expected[at].toLower().contains(expected[700].toLower()));
     }
 
     void findNextSequence() {
