@@ -19,15 +19,27 @@ namespace orb {
 // ---------------------------------------------------------------- PreviewRows
 
 // A row in the file: a format byte (0 Windows-1252, 1 UTF-16), then per cell its length in
-// bytes (four bytes) and its bytes.
+// bytes (one byte below 255, else 255 and four bytes) and its bytes.
 namespace {
 enum : char { AnsiRow = 0, Utf16Row = 1 };
 constexpr qsizetype kWindowBytes = 1 << 20;
 
-void PutLength(std::string &out, quint32 n) { out.append(reinterpret_cast<const char *>(&n), sizeof n); }
-quint32 GetLength(const char *p) {
+void PutLength(std::string &out, quint32 n) {
+    if (n < 255) {
+        out.push_back(char(n));
+        return;
+    }
+    out.push_back(char(255));
+    out.append(reinterpret_cast<const char *>(&n), sizeof n);
+}
+// Reads a length and moves past it.
+quint32 GetLength(const char *&p) {
+    const auto b = static_cast<unsigned char>(*p++);
+    if (b < 255)
+        return b;
     quint32 n;
     std::memcpy(&n, p, sizeof n);
+    p += sizeof n;
     return n;
 }
 // The bytes of a row need not be aligned for QChar.
@@ -93,9 +105,8 @@ QString PreviewRows::cell(int row, int column) const {
     const char *p = rowBytes(row, false);
     const bool ansi = *p++ == AnsiRow;
     for (int c = 0; c < column; ++c)
-        p += 4 + GetLength(p);
+        p += GetLength(p);
     const quint32 n = GetLength(p);
-    p += 4;
     if (ansi) {
         QString out;
         AppendAnsi(out, p, n);
@@ -113,7 +124,6 @@ void PreviewRows::ansiCells(int row, std::vector<QByteArrayView> &cells) const {
     m_encoded.resize(size_t(m_columns));
     for (int c = 0; c < m_columns; ++c) {
         const quint32 n = GetLength(p);
-        p += 4;
         if (ansi) {
             cells.emplace_back(p, qsizetype(n));
         } else {

@@ -50,6 +50,12 @@ public:
             else if (!(n < 0 && errno == EINTR))
                 fail(n < 0 ? errno : EIO);
         }
+#ifdef __linux__
+        // The disk starts on each block as it is written, so the sync at the end waits for
+        // the last blocks only. (A hint: its failures show at that sync.)
+        ::sync_file_range(m_fd, m_written, block.size(), SYNC_FILE_RANGE_WRITE);
+#endif
+        m_written += block.size();
     }
     void commit() {
         if (::fsync(m_fd) != 0)
@@ -68,6 +74,7 @@ private:
     QString m_path;
     QByteArray m_target, m_temp;
     int m_fd = -1;
+    qint64 m_written = 0;
     bool m_committed = false;
 };
 
