@@ -14,21 +14,8 @@ using namespace orb;
 
 namespace {
 
-const QList<IconKind> AllIcons = {
-    IconKind::New, IconKind::Duplicate, IconKind::Attach, IconKind::Save, IconKind::Find, IconKind::Print,
-    IconKind::Export, IconKind::ListAvailable, IconKind::ListOrder, IconKind::Web, IconKind::Help, IconKind::Exit,
-    IconKind::Delete, IconKind::Calculate, IconKind::Import, IconKind::Logo, IconKind::Numbering, IconKind::Today,
-    IconKind::Plus, IconKind::Minus, IconKind::Customer, IconKind::Computer, IconKind::Info, IconKind::Question,
-    IconKind::Copyright, IconKind::Globe, IconKind::Envelope, IconKind::Pdf, IconKind::Padlock, IconKind::Key,
-    IconKind::Attachment, IconKind::SmallDelete, IconKind::SmallExit, IconKind::Technician, IconKind::TaxCode,
-    IconKind::VatNumber, IconKind::PaymentCard, IconKind::Iban, IconKind::Chip, IconKind::Plug, IconKind::Keyboard,
-    IconKind::Check,
-};
-
-const QList<TileKind> AllTiles = {
-    TileKind::Clienti, TileKind::Computer, TileKind::Contratti, TileKind::Magazzino, TileKind::Inventario,
-    TileKind::Lavoro, TileKind::Preventivi, TileKind::Ricevute, TileKind::Fatture, TileKind::Statistiche,
-};
+const QList<IconKind> &AllIcons = AllIconKinds();
+const QList<TileKind> &AllTiles = AllTileKinds();
 
 const QStringList TileNames = {"CLIENTI", "COMPUTER", "CONTRATTI", "MAGAZZINO", "INVENTARIO",
                                "SCHEDE LAVORO", "PREVENTIVI", "RICEVUTE", "FATTURE", "STATISTICHE"};

@@ -2,6 +2,8 @@
 
 #include "common/Format.h"
 #include "pricelist/Computer.h"
+#include "reports/MenuStats.h"
+#include "reports/Statistiche.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"

@@ -10,11 +10,16 @@
 #include "platform/ArtTitles.h"
 
 #include <QImage>
+#include <QList>
 #include <QSize>
 
 namespace orb {
 
 // The drawing rendered into a transparent image of `size` logical pixels.
 QImage ArtImage(const ArtFn &art, const QSize &size, qreal devicePixelRatio = 1.0);
+
+// Every icon and every tile, in declaration order: what the art sheet and its test draw.
+const QList<IconKind> &AllIconKinds();
+const QList<TileKind> &AllTileKinds();
 
 } // namespace orb

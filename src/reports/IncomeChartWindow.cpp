@@ -2,7 +2,6 @@
 
 #include "common/Controls.h"
 #include "common/Fields.h"
-#include "common/Format.h"
 #include "common/Text.h"
 #include "platform/Artwork.h"
 #include "platform/Services.h"
@@ -52,30 +51,8 @@ IncomeChartKind ReceiptIncomeChart() {
             QStringLiteral(".ric"), QStringLiteral("ricevute"), TileKind::Ricevute, false};
 }
 
-const HelpTopic &IncomeChartHelpTopic() {
-    static const HelpTopic topic{
-        QStringLiteral("Applicazione Statistiche Incassi."),
-        {QStringLiteral("L'applicazione Statistiche Incassi consente di visualizzare e stampare grafici statistici "
-                        "sulle entrate mensili in base alle ricevute o fatture emesse nell'anno solare selezionato. "
-                        "L'utente può scegliere se visualizzare i dati sotto forma di grafico a torta oppure di "
-                        "grafico a barre tridimensionali. Il grafico mostra le entrate al lordo dell'IVA relative a "
-                        "ciascun mese dell'anno arrotondando i totali all'euro."),
-         QStringLiteral("La prima operazione da eseguire per visualizzare i grafici statistici è quella di indicare "
-                        "l'anno solare di interesse. A questo punto, facendo clic sul pulsante Apri, si avrà accesso "
-                        "ad una nuova finestra in cui compare il grafico statistico degli incassi."),
-         QStringLiteral("Il grafico che appare è costituito da dodici barre tridimensionali, ognuna corrispondente "
-                        "a un mese dell'anno solare. Più la barra è alta, più le entrate sono maggiori. L'utente ha "
-                        "la possibilità di visualizzare le stesse statistiche sotto forma di grafico a torta facendo "
-                        "clic sull'apposito pulsante posizionato in basso. Per tornare a visualizzare il grafico a "
-                        "barre, basta premere il pulsante corrispondente."),
-         QStringLiteral("Il pulsante Stampa grafico consente di ottenere su carta il grafico visualizzato in quel "
-                        "momento unitamente ai dati relativi alle entrate mensili.")}};
-    return topic;
-}
-
 IncomeChartWindow::IncomeChartWindow(const IncomeChartKind &kind, MonthlyIncomeScan scan)
     : MainWindow(kind.reference, kind.caption), m_kind(kind), m_scan(std::move(scan)) {
-    FormatSetup();
     setBackground(kBackTop, Qt::white);
     buildYearPanel();
     buildChartPanel();

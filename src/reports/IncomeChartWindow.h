@@ -5,7 +5,7 @@
 // of the document record.
 
 #include "common/Form.h"
-#include "common/HelpTopics.h"
+#include "reports/IncomeChartHelp.h"
 #include "reports/ChartModel.h"
 #include "reports/MonthlyIncome.h"
 
@@ -28,8 +28,6 @@ struct IncomeChartKind {
 };
 IncomeChartKind InvoiceIncomeChart();
 IncomeChartKind ReceiptIncomeChart();
-
-const HelpTopic &IncomeChartHelpTopic();
 
 class IncomeChartWindow : public MainWindow {
     Q_OBJECT

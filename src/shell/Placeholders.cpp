@@ -1,12 +1,8 @@
 #include "shell/Placeholders.h"
 
-#include "common/Controls.h"
-#include "common/Registry.h"
 #include "platform/Artwork.h"
 
-#include <QCloseEvent>
 #include <QLabel>
-#include <QPushButton>
 
 namespace orb {
 namespace {
@@ -51,55 +47,5 @@ TfrmFatture::TfrmFatture()
     : PlaceholderWindow(QStringLiteral("frmFatture"), QStringLiteral(" Orbisan - Emissione Fatture")) {}
 TfrmRicevute::TfrmRicevute()
     : PlaceholderWindow(QStringLiteral("frmRicevute"), QStringLiteral(" Orbisan - Emissione Ricevute")) {}
-TfrmStatistiche::TfrmStatistiche()
-    : PlaceholderWindow(QStringLiteral("frmStatistiche"), QStringLiteral(" Orbisan - Statistiche fatture emesse")) {}
-TfrmStatisticheRic::TfrmStatisticheRic()
-    : PlaceholderWindow(QStringLiteral("frmStatisticheRic"),
-                        QStringLiteral(" Orbisan - Statistiche ricevute emesse")) {}
-
-TfrmMenuStats::TfrmMenuStats()
-    : PlaceholderWindow(QStringLiteral("frmMenuStats"), QStringLiteral(" Orbisan - Statistiche incassi annuali")) {
-    FormBuilder b(panContainer);
-    // The charts themselves are still to come; the menu already leads to their windows.
-    SetControlText(panContainer, QStringLiteral("lblAvviso"),
-                   QStringLiteral("I grafici degli incassi sono in preparazione. "
-                                  "Scegliere i documenti di cui visualizzare le statistiche."));
-    btnStatsFatture = b.button(QStringLiteral("btnStatsFatture"), {90, 180, 240, 40},
-                               QStringLiteral("Statistiche fatture emesse"), Verdana(13, true));
-    btnStatsRicevute = b.button(QStringLiteral("btnStatsRicevute"), {350, 180, 240, 40},
-                                QStringLiteral("Statistiche ricevute emesse"), Verdana(13, true));
-    lblMemory = b.hidden(QStringLiteral("lblMemory"));
-    OnClick(btnStatsFatture, [this] { btnStatsFattureClick(); });
-    OnClick(btnStatsRicevute, [this] { btnStatsRicevuteClick(); });
-}
-
-void TfrmMenuStats::btnStatsFattureClick() {
-    lblMemory->setText(QStringLiteral("fatture"));
-    closeCommand();
-}
-
-void TfrmMenuStats::btnStatsRicevuteClick() {
-    lblMemory->setText(QStringLiteral("ricevute"));
-    closeCommand();
-}
-
-void TfrmMenuStats::formClose() {
-    const QString tag = CallerTag(this);
-    QWidget *next = nullptr;
-    if (tag == QLatin1String("avvio"))
-        next = frmAvvio();
-    else if (tag == QLatin1String("fatture"))
-        next = frmStatistiche();
-    else if (tag == QLatin1String("ricevute"))
-        next = frmStatisticheRic();
-    else
-        return;
-    HandOver(this, next);
-}
-
-void TfrmMenuStats::closeEvent(QCloseEvent *event) {
-    event->ignore();
-    Guarded([this] { formClose(); });
-}
 
 } // namespace orb

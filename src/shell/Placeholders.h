@@ -4,9 +4,6 @@
 
 #include "common/Form.h"
 
-class QCloseEvent;
-class QLabel;
-class QPushButton;
 
 namespace orb {
 
@@ -68,35 +65,6 @@ class TfrmRicevute : public PlaceholderWindow {
     Q_OBJECT
 public:
     TfrmRicevute();
-};
-
-class TfrmStatistiche : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmStatistiche();
-};
-
-class TfrmStatisticheRic : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmStatisticheRic();
-};
-
-// The statistics menu: its hidden lblMemory says where closing leads ("avvio" written by the
-// launcher, "fatture" or "ricevute" by its two buttons).
-class TfrmMenuStats : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    TfrmMenuStats();
-    QLabel *lblMemory;
-    QPushButton *btnStatsFatture;
-    QPushButton *btnStatsRicevute;
-    void btnStatsFattureClick();
-    void btnStatsRicevuteClick();
-protected:
-    void formClose() override;
-    // Closing hides the menu only when its tag names where to go.
-    void closeEvent(QCloseEvent *event) override;
 };
 
 } // namespace orb

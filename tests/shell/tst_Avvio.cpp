@@ -7,6 +7,7 @@
 #include "common/Registry.h"
 #include "common/Text.h"
 #include "shell/Avvio.h"
+#include "reports/MenuStats.h"
 #include "shell/Guida.h"
 #include "shell/Placeholders.h"
 #include "shell/StartUp.h"
@@ -103,7 +104,7 @@ private slots:
         // A new visit closed without a choice comes back here, not to the charts.
         orbtest::clickWidget(launcherControl("btnStatistiche"));
         QCOMPARE(menu()->lblMemory->text(), QString("avvio"));
-        orbtest::clickWidget(menu()->cmdEsci);
+        orbtest::clickWidget(menu()->imgEsci);
         QCOMPARE(visibleWindows(), QStringList{"frmAvvio"});
         orbtest::clickWidget(launcherControl("imgStatistiche"));
         orbtest::clickWidget(menu()->btnStatsRicevute);

@@ -1,0 +1,157 @@
+#include "reports/PeriodSummary.h"
+
+#include "common/Archive.h"
+#include "common/ListLines.h"
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "documents/DocumentListLine.h"
+#include "documents/DocumentRecord.h"
+
+namespace orb {
+namespace {
+
+const char *const kMonths[12] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
+                                 "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
+
+// 1..12 for the month digits "01" ... "12", else 0.
+int MonthNumber(const QString &month) {
+    if (month.size() != 2 || !IsAllDigits(month))
+        return 0;
+    const int m = month.toInt();
+    return m >= 1 && m <= 12 ? m : 0;
+}
+
+QString QuarterName(int quarter) {
+    return QStringLiteral("%1, %2, %3")
+        .arg(QLatin1String(kMonths[3 * quarter]), QLatin1String(kMonths[3 * quarter + 1]),
+             QLatin1String(kMonths[3 * quarter + 2]));
+}
+
+QString Capitalised(const QString &noun) { return AsciiUpper(noun.left(1)) + noun.mid(1); }
+
+// Month and year texts of a stored date, by position only: "05/03/2014" -> "03", "2014".
+struct DateParts {
+    QString month, year;
+};
+DateParts PartsOf(const QString &date) {
+    const QString d = Trim(date) + QString(10, u' ');
+    return {TextMid(d, 4, 2), TextMid(d, 7, 4)};
+}
+
+constexpr int kTotalFields[4] = {DocumentField::TotImponibile, DocumentField::TotImposta, DocumentField::TotEsente,
+                                 DocumentField::TotFattura};
+
+} // namespace
+
+QString SummaryNoun(SummaryKind kind) {
+    return kind == SummaryKind::Invoices ? QStringLiteral("fatture") : QStringLiteral("ricevute");
+}
+
+QString SummaryLinePrefix(SummaryKind kind) {
+    return kind == SummaryKind::Invoices ? kInvoiceLinePrefix : kReceiptLinePrefix;
+}
+
+QString SummaryArchiveExtension(SummaryKind kind) {
+    return kind == SummaryKind::Invoices ? QStringLiteral(".fat") : QStringLiteral(".ric");
+}
+
+QString SummaryCaption(SummaryKind kind, SummaryPeriod period) {
+    static const char *const which[] = {"mensile", "trimestrale", "annuale"};
+    return QStringLiteral(" Orbisan - Riepilogo %1 %2 emesse")
+        .arg(QLatin1String(which[int(period)]), SummaryNoun(kind));
+}
+
+QString SummaryInitialTitle(SummaryKind kind, SummaryPeriod period) {
+    static const char *const which[] = {"nel mese.", "nel trimestre.", "nell'anno solare."};
+    return Capitalised(SummaryNoun(kind)) + QStringLiteral(" emesse ") + QLatin1String(which[int(period)]);
+}
+
+QString SummaryTitle(SummaryKind kind, SummaryPeriod period, const QString &selection, const QString &year) {
+    const QString start = Capitalised(SummaryNoun(kind)) + QStringLiteral(" emesse ");
+    switch (period) {
+    case SummaryPeriod::Month:
+        return start + QStringLiteral("nel mese di ") + selection + u' ' + year;
+    case SummaryPeriod::Quarter:
+        return start + QStringLiteral("nel trimestre di ") + selection + u' ' + year;
+    case SummaryPeriod::Year:
+        break;
+    }
+    return start + QStringLiteral("nell'anno ") + year;
+}
+
+QString SummaryCountText(SummaryKind kind, int count) {
+    // The plural also for one document.
+    return QStringLiteral("Il presente riepilogo contiene %1 %2.").arg(count).arg(SummaryNoun(kind));
+}
+
+QStringList SummaryChoices(SummaryPeriod period) {
+    QStringList items;
+    if (period == SummaryPeriod::Month)
+        for (const char *m : kMonths)
+            items.append(AsciiUpper(QLatin1String(m)));
+    else if (period == SummaryPeriod::Quarter)
+        for (int q = 0; q < 4; ++q)
+            items.append(AsciiUpper(QuarterName(q)));
+    return items;
+}
+
+QString PeriodName(SummaryPeriod period, const QString &month) {
+    const int m = MonthNumber(month);
+    if (m == 0)
+        return month;
+    if (period == SummaryPeriod::Quarter)
+        return QuarterName((m - 1) / 3);
+    return QLatin1String(kMonths[m - 1]);
+}
+
+SummaryScan ScanSummary(const QString &path, SummaryKind kind, SummaryPeriod period, const QString &selection,
+                        const QString &year) {
+    SummaryScan scan;
+    const QString wantedPeriod = AsciiLower(Trim(selection));
+    const QString wantedYear = Trim(year);
+    const QString prefix = SummaryLinePrefix(kind);
+    const RecordLayout &layout = DocumentLayout();
+    try {
+        ArchiveFile archive(path, layout.size());
+        archive.scan([&](int, const char *data) {
+            const RecordView r(layout, data);
+            const QString date = r.text(DocumentField::Data);
+            if (date.isEmpty())
+                return true;
+            scan.dated = true;
+            const DateParts parts = PartsOf(date);
+            if (period != SummaryPeriod::Year && Trim(PeriodName(period, parts.month)) != wantedPeriod)
+                return true;
+            if (Trim(parts.year) != wantedYear)
+                return true;
+            // The line goes in first: after a bad total it names the faulty document.
+            scan.lines.append(DocumentListLine(r, prefix));
+            for (int i = 0; i < 4; ++i) {
+                const std::optional<long double> value = TextToNumber(r.text(kTotalFields[i]));
+                if (!value) {
+                    scan.outcome = SummaryScan::Outcome::BadTotal;
+                    scan.badNumber = r.text(DocumentField::NumFatt);
+                    scan.badDate = date;
+                    return false;
+                }
+                scan.sums[i] += double(*value);
+            }
+            return true;
+        });
+        archive.close();
+    } catch (const ArchiveAccessError &) {
+        scan.outcome = SummaryScan::Outcome::AccessFailure;
+    }
+    return scan;
+}
+
+QString RunningSumText(double sum) { return NumberToText(sum); }
+
+QString SummaryAmountText(double sum) {
+    // The label held the sum as text; the rounding starts from that text.
+    const std::optional<long double> shown = TextToNumber(RunningSumText(sum));
+    const double value = shown ? double(*shown) : sum;
+    return QStringLiteral("€ ") + Trim(CompleteAmountText(NumberToText(RoundDecimals(value, 4))));
+}
+
+} // namespace orb
