@@ -365,7 +365,13 @@ void LineStore::appendAnsi(const char *data, qsizetype length) {
     m_file.append(data, length);
 }
 
+void LineStore::reserve(int lines) {
+    m_start.reserve(m_start.size() + size_t(std::max(0, lines)));
+    m_heads.reserve(m_heads.size() + size_t(std::max(0, lines)));
+}
+
 void LineStore::append(const QStringList &lines) {
+    reserve(int(lines.size()));
     for (const QString &l : lines)
         append(QStringView(l));
 }
@@ -389,7 +395,10 @@ QString LineStore::decoded(int appended, const char *bytes) const {
 QString LineStore::line(int row) const {
     if (row < 0 || row >= count())
         return {};
-    const int a = appendedAt(row);
+    return textOf(appendedAt(row));
+}
+
+QString LineStore::textOf(int a) const {
     const qint64 from = startOf(a);
     std::string bytes(size_t(endOf(a) - from), '\0');
     m_file.readAt(from, bytes.data(), qint64(bytes.size()));
@@ -410,41 +419,78 @@ void LineStore::sort() {
         std::vector<Head>().swap(m_heads);
         return;
     }
-    auto headLess = [](const Head &x, const Head &y) {
-        const int c = std::memcmp(x.key, y.key, std::min(x.length, y.length));
-        if (c != 0)
-            return c < 0;
-        if (x.length != y.length)
-            return x.length < y.length;
-        return !x.cut && y.cut; // the same bytes, but only one key goes on
+    // Sorted eight key bytes at a time, as small items: the bytes, then a tag saying where
+    // the key ends (0..8 bytes into the window) or that it goes on (9), then the order of
+    // appending. Runs that agree and go on are sorted on the next eight bytes; the last
+    // window is the head's last two bytes, and runs of cut heads that still agree are told
+    // apart by their whole keys.
+    struct Item {
+        quint64 bytes;
+        quint32 line;
+        quint8 tag;
     };
-    std::stable_sort(m_heads.begin(), m_heads.end(), headLess);
+    auto load = [this](Item &item, size_t depth) {
+        const Head &h = m_heads[item.line];
+        const size_t window = std::min<size_t>(8, Head::Size - depth);
+        quint64 v = 0;
+        for (size_t k = 0; k < 8; ++k) {
+            const size_t at = depth + k;
+            v = (v << 8) | (k < window && at < h.length ? static_cast<unsigned char>(h.key[at]) : 0u);
+        }
+        item.bytes = v;
+        const size_t left = h.length > depth ? h.length - depth : 0;
+        item.tag = quint8(left > window || (h.cut && left == window) ? 9 : left);
+    };
+    auto less = [](const Item &x, const Item &y) {
+        if (x.bytes != y.bytes)
+            return x.bytes < y.bytes;
+        if (x.tag != y.tag)
+            return x.tag < y.tag;
+        return x.line < y.line;
+    };
+    auto agree = [](const Item &x, const Item &y) { return x.bytes == y.bytes && x.tag == y.tag; };
 
+    std::vector<Item> items(n);
+    for (size_t i = 0; i < n; ++i) {
+        items[i].line = quint32(i);
+        load(items[i], 0);
+    }
+    std::function<void(size_t, size_t, size_t)> sortRange = [&](size_t from, size_t to, size_t depth) {
+        std::sort(items.begin() + qsizetype(from), items.begin() + qsizetype(to), less);
+        const size_t next = depth + 8;
+        for (size_t i = from; i < to;) {
+            size_t j = i + 1;
+            while (j < to && agree(items[i], items[j]))
+                ++j;
+            if (j - i > 1 && items[i].tag == 9) {
+                if (next < Head::Size) {
+                    for (size_t k = i; k < j; ++k)
+                        load(items[k], next);
+                    sortRange(i, j, next);
+                } else {
+                    // Cut heads alike to the last byte: their whole keys, read back.
+                    std::vector<std::pair<std::string, quint32>> whole;
+                    whole.reserve(j - i);
+                    for (size_t k = i; k < j; ++k) {
+                        std::string key;
+                        AppendListKey(textOf(int(items[k].line)), key);
+                        whole.emplace_back(std::move(key), items[k].line);
+                    }
+                    std::stable_sort(whole.begin(), whole.end(),
+                                     [](const auto &x, const auto &y) { return x.first < y.first; });
+                    for (size_t k = i; k < j; ++k)
+                        items[k].line = whole[k - i].second;
+                }
+            }
+            i = j;
+        }
+    };
+    sortRange(0, n, 0);
+
+    std::vector<Head>().swap(m_heads);
     m_order.resize(n);
     for (size_t i = 0; i < n; ++i)
-        m_order[i] = m_heads[i].line;
-    // Lines whose cut heads are equal are told apart by their whole keys.
-    for (size_t i = 0; i < n;) {
-        size_t j = i + 1;
-        if (m_heads[i].cut)
-            while (j < n && m_heads[j].cut && !headLess(m_heads[i], m_heads[j]))
-                ++j;
-        if (j - i > 1) {
-            std::vector<std::pair<std::string, quint32>> whole;
-            whole.reserve(j - i);
-            for (size_t k = i; k < j; ++k) {
-                std::string key;
-                AppendListKey(line(int(k)), key);
-                whole.emplace_back(std::move(key), m_order[k]);
-            }
-            std::stable_sort(whole.begin(), whole.end(),
-                             [](const auto &x, const auto &y) { return x.first < y.first; });
-            for (size_t k = i; k < j; ++k)
-                m_order[k] = whole[k - i].second;
-        }
-        i = j;
-    }
-    std::vector<Head>().swap(m_heads);
+        m_order[i] = items[i].line;
 }
 
 int LineStore::findNext(int selected, const QString &s, bool sameAsLast) const {
@@ -526,6 +572,7 @@ void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilt
 void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept, const LineFormat &line,
                LineStore &out) {
     ArchiveFile archive(path, layout.size());
+    out.reserve(archive.count());
     archive.scan([&](int, const char *data) {
         const RecordView r(layout, data);
         if (!accept || accept(r))
@@ -539,6 +586,7 @@ void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilt
                LineStore &out) {
     std::string bytes;
     ArchiveFile archive(path, layout.size());
+    out.reserve(archive.count());
     archive.scan([&](int, const char *data) {
         if (accept && !accept(RecordView(layout, data)))
             return true;

@@ -115,6 +115,8 @@ public:
     void swap(LineStore &other) noexcept;
     void append(QStringView line);
     void append(const QStringList &lines);
+    // Room for `lines` more lines without moving (memory not used stays untouched).
+    void reserve(int lines);
     // A line given as Windows-1252 bytes (kept as such: half the bytes of a text).
     void appendAnsi(const char *data, qsizetype length);
     int count() const { return int(m_start.size()); }
@@ -141,6 +143,7 @@ private:
     qint64 endOf(int appended) const;
     bool isAnsi(int appended) const { return m_start[size_t(appended)] & AnsiLine; }
     QString decoded(int appended, const char *bytes) const;
+    QString textOf(int appended) const;
 
     ScratchFile m_file;            // the texts, UTF-16 or Windows-1252
     std::vector<qint64> m_start;   // per appended line, with AnsiLine
