@@ -510,6 +510,14 @@ int LineStore::findNext(int selected, const QString &s, bool sameAsLast) const {
     // The first line after `start`, cyclically, that holds s: the lines are read in the
     // order they were appended and the nearest row kept.
     int best = -1, bestDistance = n + 1;
+    auto found = [&](int appended) {
+        const int row = rowOf.empty() ? appended : int(rowOf[size_t(appended)]);
+        const int distance = (row - start - 1 + 2 * n) % n + 1;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = row;
+        }
+    };
     std::string block;
     for (int a = 0; a < n;) {
         int b = a;
@@ -518,22 +526,43 @@ int LineStore::findNext(int selected, const QString &s, bool sameAsLast) const {
         const qint64 from = startOf(a), to = endOf(b - 1);
         block.resize(size_t(to - from));
         m_file.readAt(from, block.data(), to - from);
-        for (int i = a; i < b; ++i) {
-            const char *text = block.data() + (startOf(i) - from);
-            const qint64 bytes = endOf(i) - startOf(i);
-            bool hit;
-            if (isAnsi(i))
-                hit = ansiPossible && ContainsLoweredBytes(text, int(bytes), ansiNeedle);
-            else
-                hit = ContainsLowered(decoded(i, text), s);
-            if (!hit)
+        auto at = [&](qint64 offset) { return block.data() + (offset - from); };
+        for (int i = a; i < b;) {
+            if (!isAnsi(i)) {
+                if (ContainsLowered(decoded(i, at(startOf(i))), s))
+                    found(i);
+                ++i;
                 continue;
-            const int row = rowOf.empty() ? i : int(rowOf[size_t(i)]);
-            const int distance = (row - start - 1 + 2 * n) % n + 1;
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = row;
             }
+            // A run of Windows-1252 lines: lower-cased in place and searched as one text; a
+            // match that runs into the next line does not count.
+            int k = i;
+            while (k < b && isAnsi(k))
+                ++k;
+            char *runFrom = at(startOf(i)), *runTo = at(endOf(k - 1));
+            if (ansiPossible) {
+                for (char *c = runFrom; c < runTo; ++c)
+                    if (static_cast<unsigned char>(*c - 'A') < 26)
+                        *c = char(*c + 32);
+                const size_t length = size_t(ansiNeedle.size());
+                int line = i;
+                for (const char *p = runFrom; p < runTo;) {
+                    const char *m = static_cast<const char *>(
+                        ::memmem(p, size_t(runTo - p), ansiNeedle.constData(), length));
+                    if (!m)
+                        break;
+                    const qint64 offset = from + (m - block.data());
+                    while (endOf(line) <= offset)
+                        ++line;
+                    if (offset + qint64(length) <= endOf(line))
+                        found(line);
+                    ++line;
+                    if (line >= k)
+                        break;
+                    p = at(startOf(line));
+                }
+            }
+            i = k;
         }
         a = b;
     }

@@ -106,17 +106,19 @@ private slots:
         QRandomGenerator random(12);
         const QList<QChar> alphabet{u' ', u' ', u' ', u' ', u'a', u'A', u'b', u'Z', u'!', u'\t', u'\x01',
                                     u'_', u'\u00E0', u'\u20AC', u'\u2192', QChar(0xD83D)};
+        const int ansiLetters = int(alphabet.size()) - 2; // one line in four has the last two too
         const QString prefix = QString("ROSSI MARIO") + QString(40, ' ') + "Via Roma 1";
         QStringList given;
         for (int i = 0; i < 3000; ++i) {
             QString line = random.bounded(3) == 0 ? prefix : QString();
             const int length = random.bounded(48);
+            const int letters = random.bounded(4) == 0 ? int(alphabet.size()) : ansiLetters;
             for (int k = 0; k < length; ++k) {
                 // Runs of blanks of every length, across the sixteen a count byte holds.
                 if (random.bounded(8) == 0)
                     line += QString(random.bounded(40), ' ');
                 else
-                    line += alphabet[random.bounded(alphabet.size())];
+                    line += alphabet[random.bounded(letters)];
             }
             given << line;
             if (random.bounded(10) == 0)
@@ -140,10 +142,18 @@ private slots:
             QCOMPARE(store.line(row), expected[row]);
         QCOMPARE(store.line(-1), QString());
         QCOMPARE(store.line(int(expected.size())), QString());
-        // Find reads the same lines, in list order.
-        const int at = store.findNext(-1, AsciiLower(expected[700]), false);
-        QVERIFY(at >= 0 && at <= 700);
-        QVERIFY(expected[at].toLower().contains(expected[700].toLower()));
+        // Find reads the same lines, in list order, as the find over texts: pieces of lines,
+        // pieces spanning two lines (found in neither), from the top or after a selection.
+        for (int k = 0; k < 200; ++k) {
+            const QString &line = expected[random.bounded(expected.size())];
+            QString s = line.mid(random.bounded(line.size() + 1), 1 + random.bounded(6));
+            if (k % 5 == 0)
+                s = given[k].right(2) + given[k + 1].left(2); // neighbours in the store
+            s = AsciiLower(s);
+            const int selected = random.bounded(expected.size());
+            const bool same = k % 2;
+            QCOMPARE(store.findNext(selected, s, same), FindNextLine(expected, selected, s, same));
+        }
     }
 
     void findNextSequence() {
