@@ -85,6 +85,7 @@ public:
         m_buffer.reserve(kBlock + 4096);
     }
     void raw(const char *ascii) { m_buffer.append(ascii); }
+    void bytes(QByteArrayView b) { m_buffer.append(b.data(), size_t(b.size())); }
     void text(const QString &t) {
         const QByteArray bytes = AnsiEncode(t);
         m_buffer.append(bytes.constData(), size_t(bytes.size()));
@@ -197,15 +198,17 @@ void Produce(SheetWriter &w, const QString &sheetName, const QVector<ExportColum
 void ProduceAnsi(SheetWriter &w, const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
                  const AnsiRowSource &source) {
     Head(w, sheetName, columns);
+    static constexpr QByteArrayView left("<td style=\"text-align: left;\">"), right("<td style=\"text-align: right;\">"),
+        close("</td>");
     std::vector<QByteArrayView> cells;
     for (int r = 0; r < rows; ++r) {
         source(r, cells);
         w.raw("<tr>");
         for (int c = 0; c < columns.size(); ++c) {
-            w.raw(columns[c].alignRight ? "<td style=\"text-align: right;\">" : "<td style=\"text-align: left;\">");
+            w.bytes(columns[c].alignRight ? right : left);
             if (size_t(c) < cells.size())
                 w.ansiCell(cells[size_t(c)]);
-            w.raw("</td>");
+            w.bytes(close);
         }
         w.raw("</tr>");
     }
