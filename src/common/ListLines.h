@@ -127,6 +127,7 @@ public:
     // FindNextLine over the lines, reading them in one pass.
     int findNext(int selected, const QString &s, bool sameAsLast) const;
 
+private:
     // The head of a line's sort key, made as the line is appended.
     struct Head {
         static constexpr size_t Size = 42;
@@ -136,7 +137,6 @@ public:
         char key[Size + 2];
     };
 
-private:
     static constexpr qint64 AnsiLine = qint64(1) << 62; // flag in m_start
     int appendedAt(int row) const { return m_order.empty() ? row : int(m_order[size_t(row)]); }
     qint64 startOf(int appended) const { return m_start[size_t(appended)] & ~AnsiLine; }
