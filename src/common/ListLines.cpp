@@ -299,14 +299,33 @@ void ScratchFile::append(const char *data, qsizetype length) {
 void ScratchFile::flush() const {
     if (m_fd < 0 || m_pending.empty())
         return;
+    const qint64 before = m_size - qint64(m_pending.size());
     const char *p = m_pending.data();
     qsizetype left = qsizetype(m_pending.size());
     while (left > 0) {
-        const ssize_t w = ::write(m_fd, p, size_t(left));
+        const ssize_t w = ::pwrite(m_fd, p, size_t(left), off_t(m_size - left));
         if (w < 0 && errno == EINTR)
             continue;
-        if (w <= 0)
-            throw std::runtime_error("cannot write a scratch file");
+        if (w <= 0) {
+            // A full temporary folder: what the file holds comes back to memory, and the
+            // rest stays there.
+            std::string all(size_t(before), '\0');
+            qint64 done = 0;
+            while (done < before) {
+                const ssize_t r = ::pread(m_fd, all.data() + done, size_t(before - done), off_t(done));
+                if (r < 0 && errno == EINTR)
+                    continue;
+                if (r <= 0)
+                    throw std::runtime_error("cannot read a scratch file");
+                done += r;
+            }
+            all += m_pending;
+            ::close(m_fd);
+            m_fd = -1;
+            m_pending.clear();
+            m_memory.swap(all);
+            return;
+        }
         p += w;
         left -= w;
     }

@@ -97,7 +97,7 @@ private:
     mutable int m_fd = -1;
     bool m_opened = false;
     mutable std::string m_pending;
-    std::string m_memory;
+    mutable std::string m_memory;
     qint64 m_size = 0;
 };
 

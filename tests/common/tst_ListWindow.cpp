@@ -156,6 +156,23 @@ private slots:
         }
     }
 
+    // Where the temporary folder fills up, the lines go on in memory: none is lost or cut.
+    void fullTemporaryFolderKeepsTheLines() {
+        QStringList given;
+        for (int i = 0; i < 30000; ++i)
+            given << QString("Riga %1 ").arg((i * 7919) % 30000, 5, 10, QChar('0')) + QString(40, QChar(u'\u00E8'));
+        LineStore store;
+        {
+            orbtest::FileSizeLimit limit(1536 * 1024); // the first block fits, the second not whole
+            for (const QString &line : given)
+                store.append(line);
+            store.sort();
+        }
+        QStringList expected = given;
+        std::stable_sort(expected.begin(), expected.end(), ListLess);
+        QCOMPARE(store.lines(), expected);
+    }
+
     void findNextSequence() {
         orbtest::ServicesGuard services;
         ListWindowOptions options = TfrmProvaLista::Design();
