@@ -1,6 +1,12 @@
 #include "app/WindowTable.h"
 
 #include "common/Format.h"
+#include "customers/Anagrafica.h"
+#include "contracts/Contratti.h"
+#include "documents/Fatture.h"
+#include "documents/Preventivi.h"
+#include "documents/Ricevute.h"
+#include "jobs/Lavoro.h"
 #include "pricelist/Computer.h"
 #include "reports/MenuStats.h"
 #include "reports/Statistiche.h"
@@ -8,6 +14,8 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "shell/Placeholders.h"
+#include "warehouse/Magazzino.h"
+#include "warehouse/MenuRiepilogo.h"
 
 #include <QWidget>
 #include <memory>

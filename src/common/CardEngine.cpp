@@ -33,7 +33,7 @@ int CardEngine::position() const {
 
 void CardEngine::inform(MsgKind kind, const QString &text) { services().message(kind, text, m_config.window); }
 
-bool CardEngine::withArchive(MsgKind failureBox, const std::function<void(ArchiveFile &)> &work) {
+bool CardEngine::access(MsgKind failureBox, const std::function<void(ArchiveFile &)> &work) {
     try {
         ArchiveFile file(m_config.path(), m_config.layout->size());
         work(file);
@@ -80,7 +80,7 @@ void CardEngine::save() {
     const bool shown = !positionText().isEmpty();
     const int n = position();
     int written = 0;
-    if (!withArchive(m_config.boxes.save, [&](ArchiveFile &f) {
+    if (!access(m_config.boxes.save, [&](ArchiveFile &f) {
             if (shown) {
                 f.rewrite(n - 1, record.bytes()); // a bad number fails here
                 written = n;
@@ -96,7 +96,7 @@ void CardEngine::save() {
 void CardEngine::first() {
     int count = 0;
     QByteArray bytes;
-    if (!withArchive(m_config.boxes.first, [&](ArchiveFile &f) {
+    if (!access(m_config.boxes.first, [&](ArchiveFile &f) {
             count = f.count();
             if (count > 0)
                 bytes = readRecord(f, 1);
@@ -112,7 +112,7 @@ void CardEngine::first() {
 void CardEngine::last() {
     int count = 0;
     QByteArray bytes;
-    if (!withArchive(m_config.boxes.last, [&](ArchiveFile &f) {
+    if (!access(m_config.boxes.last, [&](ArchiveFile &f) {
             count = f.count();
             if (count > 0)
                 bytes = readRecord(f, count);
@@ -129,7 +129,7 @@ void CardEngine::next() {
     const int p = position();
     int count = 0;
     QByteArray bytes;
-    if (!withArchive(m_config.boxes.next, [&](ArchiveFile &f) {
+    if (!access(m_config.boxes.next, [&](ArchiveFile &f) {
             count = f.count();
             if (count > 0 && p < count)
                 bytes = readRecord(f, p + 1);
@@ -151,7 +151,7 @@ void CardEngine::previous() {
     const int target = label.isEmpty() ? 1 : position() - 1;
     int count = 0;
     QByteArray bytes;
-    if (!withArchive(m_config.boxes.previous, [&](ArchiveFile &f) {
+    if (!access(m_config.boxes.previous, [&](ArchiveFile &f) {
             if (atFirst)
                 return; // opened and closed, nothing else
             count = f.count();
@@ -184,7 +184,7 @@ void CardEngine::duplicate() {
     }
     if (m_config.duplicateExtra)
         m_config.duplicateExtra();
-    if (!withArchive(m_config.boxes.duplicate, [](ArchiveFile &) {}))
+    if (!access(m_config.boxes.duplicate, [](ArchiveFile &) {}))
         return;
     if (!m_config.duplicateFocus.isEmpty())
         FocusControl(w, m_config.duplicateFocus);

@@ -56,17 +56,20 @@ public:
 
     // lblPosizione as a record number; 0 when empty, -1 when it holds anything but digits.
     int position() const;
-
-private:
-    // Opens the archive, runs `work` on it and closes it. On a failure shows the access box
-    // of that kind and returns false; the archive is closed before any box is shown.
-    bool withArchive(MsgKind failureBox, const std::function<void(ArchiveFile &)> &work);
-    // Reads record `number` (1-based) of an open archive.
-    QByteArray readRecord(ArchiveFile &file, int number);
-    // Loads a record that has been read and sets the position label to its number.
-    void showRecord(const QByteArray &bytes, int number);
+    // The trimmed text of lblPosizione, and setting it.
     QString positionText() const;
     void setPositionText(const QString &text);
+
+    // For the commands of one editor (a delete command): opens the archive, runs `work` on
+    // it and closes it. On a failure shows the access box of that kind and returns false; the
+    // archive is closed before any box is shown.
+    bool access(MsgKind failureBox, const std::function<void(ArchiveFile &)> &work);
+    // Loads a record that has been read and sets the position label to its number.
+    void showRecord(const QByteArray &bytes, int number);
+
+private:
+    // Reads record `number` (1-based) of an open archive.
+    QByteArray readRecord(ArchiveFile &file, int number);
     void inform(MsgKind kind, const QString &text);
     CardConfig m_config;
 };

@@ -14,7 +14,6 @@ namespace orb {
 
 class Canvas;
 
-
 // Asks whether to print, asks the copies (CopiesPrompt) and prints one job per copy.
 // Cancelling any of the three prints nothing. Print failures are not caught here.
 void CardPrintout(QWidget *window, const QString &title, const QList<CardRow> &rows);

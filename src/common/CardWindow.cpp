@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <iterator>
 #include <stdexcept>
 
 namespace orb {
@@ -49,6 +50,8 @@ const Standard kStandard[] = {
     {"cmdGuida", IconKind::Help, "Guida", "Visualizza la pagina della guida sensibile al contesto."},
     {"cmdEsci", IconKind::Exit, "Esci", "Esci da questa schermata di lavoro."},
 };
+
+static_assert(std::size(kStandard) == size_t(CardAction::Exit) + 1, "one standard command per CardAction");
 
 struct NavCommand {
     const char *name;
@@ -93,7 +96,7 @@ CardWindow::CardWindow(const CardDesign &design) : MainWindow(design.reference, 
     c.load = [this](const Record &r) { loadRecord(r); };
     c.fill = [this](Record &r) { fillRecord(r); };
     c.prepare = [this] { return prepareSave(); };
-    c.required = table().required();
+    c.required = m_design.required.isEmpty() ? table().required() : m_design.required;
     c.boxes = m_design.boxes;
     c.duplicateClears = m_design.duplicateClears;
     c.duplicateExtra = [this] { duplicateExtra(); };
@@ -181,7 +184,9 @@ void CardWindow::buildFields() {
         }
         const bool placed = f.place.placed();
         QWidget *parent = placed ? static_cast<QWidget *>(m_sections) : m_panel;
-        const QRect r = placed ? gridRect(f.place.section, f.place.row, f.place.column, f.place.span) : QRect();
+        QRect r = placed ? gridRect(f.place.section, f.place.row, f.place.column, f.place.span) : QRect();
+        if (placed)
+            r.setHeight(r.height() + (f.place.rows - 1) * m_design.rowPitch);
         FormBuilder b(parent);
         QWidget *w;
         if (f.kind == FieldKind::Flag) {

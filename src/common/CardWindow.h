@@ -5,31 +5,63 @@
 // with lblPosizione and its four arrows, the hidden attachment labels, the hover hints, the
 // field conventions and Return chain, and the card engine; it owns the standard handlers.
 //
-// How an editor declares itself (see pricelist/Computer.cpp for a whole one):
+// How an editor declares itself (pricelist/ComputerRecord.cpp and Computer.cpp are a whole
+// one, under 200 lines):
 //
-//   TfrmAnagrafica::TfrmAnagrafica() : CardWindow(Design()) {   // Design(): a CardDesign
-//       setCommands({
-//           command(CardAction::New),  command(CardAction::Duplicate), command(CardAction::Save),
-//           command(CardAction::Find, [this] { ShowTrovaClienti(this, tag()); }),
-//           command(CardAction::Attach, {}, "cmdFile"),
-//           {"cmdElimina", IconKind::Delete, "Elimina", "Cancella i dati della scheda corrente.",
-//            [this] { cmdEliminaClick(); }},
-//           command(CardAction::Help), command(CardAction::Exit),
-//       });
-//       // Its own controls: fields declared with section -1 are built by the base and put
-//       // in place here; buttons, pictures, panels are made with builder(container).
-//       Shape *extra = frame("shpAltro", lowerArea());
-//       placeField("chkRicontatta", extra, {16, 20, 200, 26});
-//       QPushButton *b = builder(sectionFrame()).button("btnCodFisc", rectOf("txtCodFisc").translated(...), "...");
-//       hints()->hint(b, "Controlla il codice fiscale.");
+//   // CustomerRecord.cpp, core library: the record's one field table (FieldTable.h). Sections
+//   // stack in the large frame; a row is counted within its section, on twelve columns.
+//   const FieldTable &CustomerTable() {
+//       static const FieldTable t{
+//           FieldDecl::text("CodCliente", 30, "Codice Cliente:").at(0, 0, 0, 4)
+//               .required("Attenzione: per salvare la scheda è necessario indicare il codice Cliente."),
+//           FieldDecl::text("Prov", 2, "Prov.").at(0, 2, 10, 2).combo(ProvinceCodes()).province(),
+//           FieldDecl::text("CodFisc", 16, "Codice fiscale:").at(2, 0, 0, 5).upper(), // button in column 5
+//           FieldDecl::text("Carta", 30, "Carta di credito n.").at(2, 1, 0, 5).digits(),
+//           FieldDecl::flag("Ricontatta", 20, "Da ricontattare"),  // no place: the editor puts it
+//           FieldDecl::hidden("File01", 250), ...
+//       };
+//       return t;
 //   }
 //
-// CardDesign holds the reference name, caption, archive file, field table, the icons of the
-// sections, the printed card's title and rows, the help topic, the caller tag and the
-// message-box kinds. The virtual hooks below change what the standard handlers do: the
-// archive path (a year archive in lblFile), the new-card reset, loading and filling the
-// record, a save that may refuse, the printed rows. The card engine is reachable through
-// card() for commands of one editor (a delete command writes through card().access()).
+//   // Anagrafica.cpp, UI library.
+//   CardDesign Design() {
+//       CardDesign d;
+//       d.reference = "frmAnagrafica";  d.caption = " Orbisan - Anagrafica Clienti";
+//       d.archive = "Clienti.pro";  d.table = &CustomerTable();  d.tag = "anagrafica";
+//       d.sections = {IconKind::..., ...};          // one icon per section
+//       d.printTitle = "SCHEDA CLIENTE";
+//       d.printed = {{{}, "{CodCliente}"}, {"Indirizzo:", "{Via} - {Cap} {Citta} {Prov}"}, ...};
+//       d.help = &CustomerHelpTopic();
+//       d.duplicateClears = {"lblFile01", ..., "lblDesc03"};
+//       d.lowerHeight = 80;                          // room for the editor's own frames
+//       return d;
+//   }
+//   TfrmAnagrafica::TfrmAnagrafica() : CardWindow(Design()) {
+//       setCommands({command(CardAction::New), command(CardAction::Duplicate), command(CardAction::Save),
+//                    command(CardAction::Find, [this] { ShowTrovaClienti(this, tag()); }),
+//                    command(CardAction::Print), command(CardAction::Export, [this] { ... }),
+//                    command(CardAction::Attach, {}, "cmdFile"),
+//                    {"cmdElimina", IconKind::..., "Elimina", "Cancella i dati della scheda corrente.",
+//                     [this] { cmdEliminaClick(); }},            // BlankCard, through card()
+//                    command(CardAction::Help), command(CardAction::Exit)});
+//       QPushButton *b = builder(sectionFrame()).button("btnCodFisc", gridRect(2, 0, 5, 1), "...");
+//       OnClick(b, [this] { ... });
+//       hints()->hint(b, "Controlla il codice fiscale.");
+//       Shape *flags = frame("shpFlag", QRect(lowerArea().topLeft() + QPoint(0, 8), QSize(400, 64)));
+//       placeField("chkRicontatta", flags, {16, 20, 200, 26});
+//   }
+//   // Its write-backs, in its own file (WriteBack.h):
+//   const WriteBackEntry kPicked("frmTrovaComputer", "anagrafica", [](const RecordView &r, int) { ... });
+//   const WriteBackEntry kAttached("frmAllegaCartella", "anagrafica", "frmAnagrafica");
+//
+// From the table the base builds every field with its caption (the placed ones in their
+// sections, the others hidden until placeField), declares their limits, cuts, key filters and
+// exits, the Return chain (typed fields in table order, the last back to the first) and the
+// tab order (then the flags), the new-card reset (blank texts), the required fields and the
+// printed card. The virtual hooks below change what the standard handlers do: the archive
+// path (a job sheet's year archive in lblFile), the new-card reset, loading and filling the
+// record, a save that may refuse (calculators), the printed rows. Commands of one editor reach
+// the card engine through card() (a delete command writes through card().access()).
 
 #include "common/CardEngine.h"
 #include "common/CardPrintout.h"
@@ -70,6 +102,7 @@ struct CardDesign {
     QList<PrintedRow> printed;  // none: every captioned field (see CardRows)
     const HelpTopic *help = nullptr;
     CardBoxes boxes;            // kind of box of an access failure, per command
+    QList<RequiredField> required; // none: the table's required fields, in table order
     QStringList duplicateClears;// what a duplicate empties besides lblPosizione
     QString idleText;           // panInfo's design text; default msg::IdleCard
     int fieldsWidth = 1048;     // the framed fields on the left
@@ -128,8 +161,9 @@ protected:
     QWidget *panel() const { return m_panel; }
     QWidget *sectionFrame() const { return m_sections; }
     QRect lowerArea() const;
-    // Grid geometry of the large frame: the field rectangle of a row (counted across all
-    // sections) and a span of the twelve columns.
+    // Grid geometry of the large frame: the field rectangle at a row of a section and a span
+    // of the twelve columns (in the large frame's coordinates; a button beside a field takes
+    // the columns the field leaves free).
     QRect gridRect(int section, int row, int column, int span) const;
     // A frame of the window's style; it clears the hint under the pointer.
     Shape *frame(const QString &name, QRect r, QWidget *parent = nullptr);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace orb {
 
@@ -74,36 +75,36 @@ void FocusControl(QWidget *window, const QString &name) {
 
 QString CallerTag(QWidget *window) { return TrimmedText(window, QStringLiteral("lblMemory")); }
 
+namespace {
+
+// Each field of a layout that names a control, with that control of the window (or nullptr).
+void forEachBound(const RecordLayout &layout, QWidget *window,
+                  const std::function<void(int index, const FieldDef &field, QWidget *control)> &fn) {
+    for (int i = 0; i < layout.fieldCount(); ++i)
+        if (const FieldDef &f = layout.field(i); !f.control.isEmpty())
+            fn(i, f, control(window, f.control));
+}
+
+} // namespace
+
 void FillRecordFromControls(Record &record, QWidget *window) {
-    const RecordLayout &layout = record.layout();
-    for (int i = 0; i < layout.fieldCount(); ++i) {
-        const FieldDef &f = layout.field(i);
-        if (f.control.isEmpty())
-            continue;
-        QWidget *c = control(window, f.control);
+    forEachBound(record.layout(), window, [&](int i, const FieldDef &f, QWidget *c) {
         if (auto *box = qobject_cast<QCheckBox *>(c))
             record.setFlag(f.name, box->isChecked());
         else
             record.setText(i, ControlText(c)); // "" when the window lacks the control
-    }
+    });
 }
 
 void LoadRecordIntoControls(const Record &record, QWidget *window) {
-    const RecordLayout &layout = record.layout();
-    for (int i = 0; i < layout.fieldCount(); ++i) {
-        const FieldDef &f = layout.field(i);
-        if (f.control.isEmpty())
-            continue;
-        QWidget *c = control(window, f.control);
-        if (!c)
-            continue;
+    forEachBound(record.layout(), window, [&](int i, const FieldDef &f, QWidget *c) {
         if (auto *box = qobject_cast<QCheckBox *>(c)) {
             if (const std::optional<bool> v = record.flag(f.name))
                 box->setChecked(*v);
-        } else {
+        } else if (c) {
             SetControlText(c, record.text(i));
         }
-    }
+    });
 }
 
 QString FieldValue(QWidget *window, const FieldDecl &field) {

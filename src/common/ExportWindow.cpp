@@ -102,6 +102,11 @@ const char *PreviewRows::rowBytes(int row, bool ahead) const {
 QString PreviewRows::cell(int row, int column) const {
     if (row < 0 || row >= rows() || column < 0 || column >= m_columns)
         return {};
+    if (!m_typed.isEmpty()) {
+        const auto typed = m_typed.constFind(typedKey(row, column));
+        if (typed != m_typed.constEnd())
+            return *typed;
+    }
     const char *p = rowBytes(row, false);
     const bool ansi = *p++ == AnsiRow;
     for (int c = 0; c < column; ++c)
@@ -132,10 +137,26 @@ void PreviewRows::ansiCells(int row, std::vector<QByteArrayView> &cells) const {
         }
         p += n;
     }
+    if (!m_typed.isEmpty())
+        for (int c = 0; c < m_columns; ++c) {
+            const auto typed = m_typed.constFind(typedKey(row, c));
+            if (typed != m_typed.constEnd()) {
+                m_encoded[size_t(c)] = AnsiEncode(*typed);
+                cells[size_t(c)] = QByteArrayView(m_encoded[size_t(c)]);
+            }
+        }
+}
+
+void PreviewRows::setCell(int row, int column, const QString &text) {
+    if (row < 0 || row >= rows() || column < 0 || column >= m_columns)
+        return;
+    // Typed cells are few: kept beside the file, in place of what it holds.
+    m_typed.insert(typedKey(row, column), text);
 }
 
 void PreviewRows::clear() {
     m_file.clear();
+    m_typed.clear();
     std::vector<qint64>().swap(m_start);
     m_window.clear();
     m_windowAt = 0;
@@ -163,7 +184,7 @@ public:
         if (!index.isValid())
             return {};
         const int column = index.column();
-        if (role == Qt::DisplayRole) {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
             if (index.row() >= m_w->m_rows.rows())
                 return QString();
             return column == 0 ? QString::number(index.row() + 1) : m_w->m_rows.cell(index.row(), column - 1);
@@ -184,9 +205,27 @@ public:
         return {};
     }
     Qt::ItemFlags flags(const QModelIndex &index) const override {
-        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (editable(index))
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override {
+        if (role != Qt::EditRole || !editable(index))
+            return false;
+        // Written trimmed, as every exported cell is.
+        m_w->m_rows.setCell(index.row(), index.column() - 1, Trim(value.toString()));
+        emit dataChanged(index, index);
+        return true;
     }
 private:
+    // Typing only into the rows of records, in the columns that take it.
+    bool editable(const QModelIndex &index) const {
+        const int column = index.column();
+        return column > 0 && index.row() < m_w->m_rows.rows() && m_w->m_options.columns[column - 1].editable;
+    }
     ExportWindow *m_w;
 };
 
@@ -221,7 +260,8 @@ ExportWindow::ExportWindow(QWidget *owner, const ExportWindowOptions &options)
     m_model = new Model(this);
     grid->setModel(m_model);
     grid->setAlternatingRowColors(true);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

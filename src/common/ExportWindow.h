@@ -16,6 +16,7 @@
 #include "common/ListWindow.h"
 #include "common/SpreadsheetExport.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -55,6 +56,8 @@ public:
     // The cells of `row` in Windows-1252 (as written to a file), valid until the next call;
     // quickest when the rows are asked in order.
     void ansiCells(int row, std::vector<QByteArrayView> &cells) const;
+    // Replaces one cell (a typed one); a cell out of range is ignored.
+    void setCell(int row, int column, const QString &text);
     void clear();
 private:
     const char *rowBytes(int row, bool ahead) const; // the row's bytes, through the read window
@@ -63,7 +66,9 @@ private:
     std::vector<qint64> m_start;   // per row
     mutable QByteArray m_window;   // bytes read from the file, from m_windowAt
     mutable qint64 m_windowAt = 0;
-    mutable std::vector<QByteArray> m_encoded; // UTF-16 cells encoded for ansiCells
+    static quint64 typedKey(int row, int column) { return quint64(quint32(row)) << 32 | quint32(column); }
+    QHash<quint64, QString> m_typed;           // cells typed into the preview
+    mutable std::vector<QByteArray> m_encoded; // UTF-16 or typed cells encoded for ansiCells
     std::string m_row;                         // the row being appended
 };
 
@@ -74,6 +79,7 @@ struct PreviewColumn {
     QString exportHeader;  // file header
     int exportWidth = 100; // file width attribute
     bool alignRight = false;
+    bool editable = false; // typing goes into the preview (and a later export), never the archive
 };
 
 struct ExportWindowOptions {

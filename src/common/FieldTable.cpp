@@ -60,8 +60,8 @@ FieldDecl FieldDecl::hidden(const QString &name, int capacity) {
     return make(name, capacity, QString(), FieldKind::Hidden, "lbl");
 }
 
-FieldDecl &FieldDecl::at(int section, int row, int column, int span) {
-    place = {section, row, column, span};
+FieldDecl &FieldDecl::at(int section, int row, int column, int span, int rows) {
+    place = {section, row, column, span, qMax(1, rows)};
     return *this;
 }
 
@@ -224,7 +224,7 @@ int FieldTable::rowCount(int section) const {
     int n = 0;
     for (const FieldDecl &f : m_fields)
         if (f.place.section == section)
-            n = qMax(n, f.place.row + 1);
+            n = qMax(n, f.place.row + f.place.rows);
     return n;
 }
 

@@ -46,6 +46,7 @@ struct FieldPlace {
     int row = 0;
     int column = 0;
     int span = 12;
+    int rows = 1; // a memo may stand over several rows
     bool placed() const { return section >= 0; }
 };
 
@@ -73,7 +74,7 @@ struct FieldDecl {
     static FieldDecl flag(const QString &name, int capacity, const QString &caption);
     static FieldDecl hidden(const QString &name, int capacity);
 
-    FieldDecl &at(int section, int row, int column, int span);
+    FieldDecl &at(int section, int row, int column, int span, int rows = 1);
     FieldDecl &required(const QString &message);
     FieldDecl &blank(const QString &text);
     FieldDecl &named(const QString &controlName);

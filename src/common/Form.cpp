@@ -404,19 +404,13 @@ void FrameBackground::set(QWidget *window, QColor top, QColor bottom) {
 void FrameBackground::paint(QWidget *window) const { paintBackground(window, m_top, m_bottom); }
 
 MainWindow::MainWindow(const QString &reference, const QString &caption)
-    : QWidget(nullptr, Qt::Window), m_reference(reference) {
+    : QWidget(nullptr, Qt::Window), m_registration(reference, this) {
     setObjectName(reference);
     setWindowTitle(caption);
     // Full size also where the window manager ignores the maximised state (or there is none).
     if (QScreen *s = QGuiApplication::primaryScreen())
         setGeometry(s->availableGeometry());
     setWindowState(Qt::WindowMaximized);
-    registerWindow(reference, this);
-}
-
-MainWindow::~MainWindow() {
-    if (registeredWindow(m_reference) == this)
-        unregisterWindow(m_reference);
 }
 
 void MainWindow::formClose() { ReturnToLauncher(this); }

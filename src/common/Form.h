@@ -3,6 +3,7 @@
 // layout gives, with its design text, font and colour; objectName = the control's name.
 
 #include "common/Controls.h"
+#include "common/Registry.h"
 #include "platform/Artwork.h"
 #include "platform/Canvas.h"
 #include "platform/Services.h"
@@ -179,7 +180,6 @@ class MainWindow : public QWidget {
     Q_OBJECT
 public:
     MainWindow(const QString &reference, const QString &caption);
-    ~MainWindow() override;
     void setBackground(QColor top, QColor bottom) { m_background.set(this, top, bottom); }
     // CloseCommand: closes the window as its title-bar close box does.
     void closeCommand() { close(); }
@@ -190,7 +190,7 @@ protected:
     void closeEvent(QCloseEvent *) override;
     void paintEvent(QPaintEvent *) override { m_background.paint(this); }
 private:
-    QString m_reference;
+    WindowRegistration m_registration;
     FrameBackground m_background;
 };
 

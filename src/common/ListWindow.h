@@ -14,11 +14,14 @@
 //   writeBack(r, n) what a double-click applies for each record equal to the chosen line,
 //                   with its 1-based number (windows with ListWindowOptions::lookup)
 //   totalLines()    lines printed after the list (default: none)
-// The fixed texts and options are in ListWindowOptions.
+// The fixed texts and options are in ListWindowOptions. A search takes its criteria from the
+// record's field table (table.criteria({"Codice", ...})); a picker that serves several callers
+// applies the write-back its caller registered under its tag (WriteBack.h). The routines that
+// need no window are in ListLines.h.
 
 #include "common/FieldTable.h"
-#include "common/ListLines.h"
 #include "common/Form.h"
+#include "common/ListLines.h"
 #include "platform/Canvas.h"
 #include "platform/Services.h"
 

@@ -16,6 +16,16 @@ void registerWindow(const QString &reference, QWidget *window) { table().insert(
 void unregisterWindow(const QString &reference) { table().remove(reference); }
 QWidget *registeredWindow(const QString &reference) { return table().value(reference).data(); }
 
+WindowRegistration::WindowRegistration(const QString &reference, QWidget *window)
+    : m_reference(reference), m_window(window) {
+    registerWindow(reference, window);
+}
+
+WindowRegistration::~WindowRegistration() {
+    if (registeredWindow(m_reference) == m_window)
+        unregisterWindow(m_reference);
+}
+
 QWidget *frmPassword() { return registeredWindow(QStringLiteral("frmPassword")); }
 QWidget *frmAvvio() { return registeredWindow(QStringLiteral("frmAvvio")); }
 QWidget *frmCambiaPassword() { return registeredWindow(QStringLiteral("frmCambiaPassword")); }

@@ -13,6 +13,20 @@ void unregisterWindow(const QString &reference);
 // The window registered under that name, or nullptr.
 QWidget *registeredWindow(const QString &reference);
 
+// The one registration path of a long-lived window: registered under its reference name
+// while this lives (a member of the window), unregistered after unless another took the name.
+class WindowRegistration {
+public:
+    WindowRegistration(const QString &reference, QWidget *window);
+    ~WindowRegistration();
+    WindowRegistration(const WindowRegistration &) = delete;
+    WindowRegistration &operator=(const WindowRegistration &) = delete;
+
+private:
+    QString m_reference;
+    QWidget *m_window;
+};
+
 QWidget *frmPassword();
 QWidget *frmAvvio();
 QWidget *frmCambiaPassword();

@@ -2,8 +2,8 @@
 
 #include "common/Contacts.h"
 #include "common/Text.h"
-#include "platform/Services.h"
 #include "platform/OpenURL.h"
+#include "platform/Services.h"
 
 #include <QUrl>
 #include <stdexcept>

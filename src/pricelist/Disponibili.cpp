@@ -1,9 +1,9 @@
 #include "pricelist/Disponibili.h"
 
+#include "platform/Services.h"
 #include "pricelist/Computer.h"
 #include "pricelist/ComputerListLine.h"
 #include "pricelist/ComputerRecord.h"
-#include "platform/Services.h"
 
 namespace orb {
 

@@ -1,8 +1,8 @@
 #include "pricelist/ExpComputer.h"
 
+#include "platform/Services.h"
 #include "pricelist/ComputerRecord.h"
 #include "pricelist/ExpComputerHelp.h"
-#include "platform/Services.h"
 
 namespace orb {
 namespace {
@@ -17,34 +17,38 @@ ExportWindowOptions Design() {
     auto col = [](const char *name, const QString &grid, int gridWidth, const QString &file, int fileWidth) {
         return PreviewColumn{QLatin1String(name), grid, gridWidth, file, fileWidth, false};
     };
+    // A column of one field, headed in the preview and the file with the editor's caption.
+    auto field = [](const char *name, int gridWidth = 250, int fileWidth = 250) {
+        const QString heading = ComputerTable().heading(QLatin1String(name));
+        return PreviewColumn{QStringLiteral("col") + QLatin1String(name), heading, gridWidth, heading, fileWidth, false};
+    };
     s.columns = {
         col("colTipologia", QStringLiteral("Tipologia di computer"), 200, QStringLiteral("Tipologia computer"), 250),
-        col("colCodice", QStringLiteral("Codice articolo"), 250, QStringLiteral("Codice articolo"), 250),
+        field("Codice"),
         col("colMarca", QStringLiteral("Marca e modello"), 250, QStringLiteral("Marca e modello"), 250),
-        col("colPrezzo", QStringLiteral("Prezzo"), 150, QStringLiteral("Prezzo"), 200),
-        col("colAnno", QStringLiteral("Anno produzione"), 150, QStringLiteral("Anno produzione"), 200),
-        col("colOS", QStringLiteral("Sistema operativo"), 250, QStringLiteral("Sistema operativo"), 250),
-        col("colSoftware", QStringLiteral("Software preinstallati"), 300, QStringLiteral("Software preinstallati"), 400),
-        col("colProcessore", QStringLiteral("Processore"), 250, QStringLiteral("Processore"), 250),
-        col("colRAM", QStringLiteral("RAM"), 250, QStringLiteral("RAM"), 250),
-        col("colDisco", QStringLiteral("Disco rigido"), 250, QStringLiteral("Disco rigido"), 250),
-        col("colMadre", QStringLiteral("Scheda madre"), 250, QStringLiteral("Scheda madre"), 250),
+        field("Prezzo", 150, 200),
+        field("Anno", 150, 200),
+        field("OS"),
+        field("Software", 300, 400),
+        field("Processore"),
+        field("RAM"),
+        field("Disco"),
+        field("Madre"),
         col("colLettori", QStringLiteral("Lettori multimediali /Masterizzatori"), 250,
             QStringLiteral("Lettori multimediali o masterizzatori"), 300),
-        col("colAudio", QStringLiteral("Scheda audio"), 250, QStringLiteral("Scheda audio"), 250),
-        col("colVideo", QStringLiteral("Scheda video"), 250, QStringLiteral("Scheda video"), 250),
-        col("colRete", QStringLiteral("Scheda di rete"), 250, QStringLiteral("Scheda di rete"), 250),
+        field("Audio"),
+        field("Video"),
+        field("Rete"),
         col("colModem", QStringLiteral("Modem/Router"), 250, QStringLiteral("Modem/Router"), 250),
-        col("colAlimentatore", QStringLiteral("Alimentatore"), 250, QStringLiteral("Alimentatore"), 250),
-        col("colMemoria", QStringLiteral("Schede di memoria"), 250, QStringLiteral("Schede di memoria"), 300),
-        col("colSchede", QStringLiteral("Altre schede"), 250, QStringLiteral("Altre schede"), 300),
+        field("Alimentatore"),
+        field("Memoria", 250, 300),
+        field("Schede", 250, 300),
         col("colPorteUno", QStringLiteral("Porte"), 300, QStringLiteral("Porte"), 400),
-        col("colPorte", QStringLiteral("Altre porte di comunicazione"), 300,
-            QStringLiteral("Altre porte di comunicazione"), 400),
-        col("colAccessori", QStringLiteral("Accessori"), 300, QStringLiteral("Accessori"), 400),
+        field("Porte", 300, 400),
+        field("Accessori", 300, 400),
         col("colPeriferiche", QStringLiteral("Periferiche"), 300, QStringLiteral("Periferiche"), 400),
-        col("colNote", QStringLiteral("Note"), 350, QStringLiteral("Note"), 400),
-        col("colDisponibile", QStringLiteral("Disponibile subito"), 200, QStringLiteral("Disponibile subito"), 200),
+        field("Note", 350, 400),
+        field("Disponibile", 200, 200),
     };
     return s;
 }

@@ -2,10 +2,10 @@
 
 #include "common/Controls.h"
 #include "common/WriteBack.h"
+#include "platform/Services.h"
 #include "pricelist/Computer.h"
 #include "pricelist/ComputerListLine.h"
 #include "pricelist/ComputerRecord.h"
-#include "platform/Services.h"
 
 namespace orb {
 namespace {

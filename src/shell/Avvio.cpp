@@ -2,12 +2,12 @@
 
 #include "common/Contacts.h"
 #include "common/Controls.h"
-#include "shell/AvvioHelp.h"
 #include "common/Registry.h"
 #include "platform/Artwork.h"
+#include "platform/OpenURL.h"
+#include "shell/AvvioHelp.h"
 #include "shell/Guida.h"
 #include "shell/Info.h"
-#include "platform/OpenURL.h"
 #include "shell/Splash.h"
 #include "shell/StartUp.h"
 

@@ -2,10 +2,10 @@
 
 #include "common/SharedDialogs.h"
 #include "platform/Artwork.h"
+#include "platform/OpenURL.h"
 #include "platform/QtServices.h"
 #include "platform/Services.h"
 #include "shell/HelpKit.h"
-#include "platform/OpenURL.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

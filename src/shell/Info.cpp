@@ -2,8 +2,8 @@
 
 #include "common/Contacts.h"
 #include "platform/Artwork.h"
-#include "shell/HelpKit.h"
 #include "platform/OpenURL.h"
+#include "shell/HelpKit.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -31,21 +31,4 @@ PlaceholderWindow::PlaceholderWindow(const QString &reference, const QString &ca
     OnClick(cmdEsci, [this] { closeCommand(); });
 }
 
-TfrmAnagrafica::TfrmAnagrafica()
-    : PlaceholderWindow(QStringLiteral("frmAnagrafica"), QStringLiteral(" Orbisan - Anagrafica Clienti")) {}
-TfrmContratti::TfrmContratti()
-    : PlaceholderWindow(QStringLiteral("frmContratti"), QStringLiteral(" Orbisan - Contratti di Assistenza")) {}
-TfrmMagazzino::TfrmMagazzino()
-    : PlaceholderWindow(QStringLiteral("frmMagazzino"), QStringLiteral(" Orbisan - Magazzino Articoli")) {}
-TfrmMenuRiepilogo::TfrmMenuRiepilogo()
-    : PlaceholderWindow(QStringLiteral("frmMenuRiepilogo"), QStringLiteral(" Orbisan - Inventario Merce")) {}
-TfrmLavoro::TfrmLavoro()
-    : PlaceholderWindow(QStringLiteral("frmLavoro"), QStringLiteral(" Orbisan - Emissione Schede di Lavoro")) {}
-TfrmPreventivi::TfrmPreventivi()
-    : PlaceholderWindow(QStringLiteral("frmPreventivi"), QStringLiteral(" Orbisan - Emissione Preventivi")) {}
-TfrmFatture::TfrmFatture()
-    : PlaceholderWindow(QStringLiteral("frmFatture"), QStringLiteral(" Orbisan - Emissione Fatture")) {}
-TfrmRicevute::TfrmRicevute()
-    : PlaceholderWindow(QStringLiteral("frmRicevute"), QStringLiteral(" Orbisan - Emissione Ricevute")) {}
-
 } // namespace orb

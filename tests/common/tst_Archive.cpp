@@ -1,6 +1,5 @@
 #include "FakeServices.h"
 #include "common/Archive.h"
-#include "pricelist/ComputerRecord.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,6 +32,9 @@ const RecordLayout &smallLayout() {
     return l;
 }
 
+// A large record whose size does not divide the blocks of a scan (the computer card's).
+constexpr int kRecordSize = 3954;
+
 QByteArray recordOf(int size, char fill, int number) {
     QByteArray r(size, fill);
     const QByteArray n = QByteArray::number(number);
@@ -47,8 +49,8 @@ int appendWorker(const QString &path, const QString &go, int n, char tag) {
         QThread::usleep(200);
     try {
         for (int i = 0; i < n; ++i) {
-            ArchiveFile f(path, orb::kComputerRecordSize);
-            f.append(recordOf(orb::kComputerRecordSize, tag, i));
+            ArchiveFile f(path, kRecordSize);
+            f.append(recordOf(kRecordSize, tag, i));
             f.close();
         }
     } catch (const std::exception &e) {
@@ -61,9 +63,9 @@ int appendWorker(const QString &path, const QString &go, int n, char tag) {
 // Worker mode: rewrites record 1 with alternating fillers until the stop file exists.
 int rewriteWorker(const QString &path, const QString &stop) {
     try {
-        ArchiveFile f(path, orb::kComputerRecordSize);
-        const QByteArray fillers[] = {QByteArray(orb::kComputerRecordSize, 'A'),
-                                      QByteArray(orb::kComputerRecordSize, 'B')};
+        ArchiveFile f(path, kRecordSize);
+        const QByteArray fillers[] = {QByteArray(kRecordSize, 'A'),
+                                      QByteArray(kRecordSize, 'B')};
         for (int i = 0; (i % 64) != 0 || !QFile::exists(stop); ++i)
             f.rewrite(0, fillers[i % 2]);
         f.close();
@@ -99,56 +101,6 @@ private slots:
         QCOMPARE(l.index("Assente"), 5);
         QCOMPARE(l.index("nome"), -1); // names are exact
         QVERIFY_THROWS_EXCEPTION(std::exception, l.offset("Mancante"));
-    }
-
-    void computerLayout_data() {
-        QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("capacity");
-        QTest::addColumn<int>("offset");
-        QTest::addColumn<QString>("control");
-        struct Row { const char *name; int capacity, offset; const char *control; };
-        static const Row rows[] = {
-            {"Tipologia", 50, 0, "txtTipologia"},       {"Codice", 30, 51, "txtCodice"},
-            {"Prezzo", 15, 82, "txtPrezzo"},            {"Marca", 50, 98, "txtMarca"},
-            {"Modello", 50, 149, "txtModello"},         {"Anno", 30, 200, "txtAnno"},
-            {"OS", 50, 231, "txtOS"},                   {"Software", 250, 282, "txtSoftware"},
-            {"Processore", 50, 533, "txtProcessore"},   {"RAM", 50, 584, "txtRAM"},
-            {"Disco", 50, 635, "txtDisco"},             {"Madre", 50, 686, "txtMadre"},
-            {"Lettori", 50, 737, "txtLettori"},         {"Audio", 50, 788, "txtAudio"},
-            {"Video", 50, 839, "txtVideo"},             {"Rete", 50, 890, "txtRete"},
-            {"Modem", 50, 941, "txtModem"},             {"Alimentatore", 50, 992, "txtAlimentatore"},
-            {"Memoria", 120, 1043, "txtMemoria"},       {"Schede", 250, 1164, "txtSchede"},
-            {"USB", 30, 1415, "txtUSB"},                {"HDMI", 30, 1446, "txtHDMI"},
-            {"FireWire", 30, 1477, "txtFireWire"},      {"Thunderbolt", 30, 1508, "txtThunderbolt"},
-            {"Porte", 250, 1539, "txtPorte"},           {"Accessori", 250, 1790, "txtAccessori"},
-            {"Monitor", 50, 2041, "txtMonitor"},        {"Tastiera", 50, 2092, "txtTastiera"},
-            {"Mouse", 50, 2143, "txtMouse"},            {"Note", 250, 2194, "txtNote"},
-            {"Disponibile", 2, 2445, "chkDisponibile"}, {"File01", 250, 2448, "lblFile01"},
-            {"File02", 250, 2699, "lblFile02"},         {"File03", 250, 2950, "lblFile03"},
-            {"Desc01", 250, 3201, "lblDesc01"},         {"Desc02", 250, 3452, "lblDesc02"},
-            {"Desc03", 250, 3703, "lblDesc03"},
-        };
-        int i = 0;
-        for (const Row &r : rows) {
-            QTest::newRow(r.name) << i << QString(r.name) << r.capacity << r.offset << QString(r.control);
-            ++i;
-        }
-    }
-    void computerLayout() {
-        QFETCH(int, number);
-        QFETCH(QString, name);
-        QFETCH(int, capacity);
-        QFETCH(int, offset);
-        QFETCH(QString, control);
-        const RecordLayout &l = orb::ComputerLayout();
-        QCOMPARE(l.fieldCount(), 37);
-        QCOMPARE(l.size(), orb::kComputerRecordSize);
-        QCOMPARE(l.size(), 3954);
-        QCOMPARE(l.field(number).name, name);
-        QCOMPARE(l.field(number).capacity, capacity);
-        QCOMPARE(l.offset(number), offset);
-        QCOMPARE(l.field(number).control, control);
     }
 
     void encodeField_data() {
@@ -352,7 +304,7 @@ private slots:
     }
     void failedAppendLeavesTheOldSize() {
         QFETCH(bool, byRewrite);
-        const int size = orb::kComputerRecordSize;
+        const int size = kRecordSize;
         const QString p = path("pieno.pro");
         const QByteArray before = recordOf(size, 'a', 1) + recordOf(size, 'b', 2) + "partial";
         orbtest::writeFile(p, before);
@@ -372,7 +324,7 @@ private slots:
 
     void scanReadsEveryRecordInOrder() {
         // Record size not dividing the block size, so records straddle block ends.
-        const int size = orb::kComputerRecordSize, total = 1200;
+        const int size = kRecordSize, total = 1200;
         const QString p = path("scan.pro");
         {
             QByteArray all;
@@ -424,16 +376,16 @@ private slots:
             QCOMPARE(w->exitStatus(), QProcess::NormalExit);
             QCOMPARE(w->exitCode(), 0);
         }
-        ArchiveFile f(p, orb::kComputerRecordSize);
+        ArchiveFile f(p, kRecordSize);
         QCOMPARE(f.count(), 2 * n);
-        QCOMPARE(QFileInfo(p).size(), qint64(2 * n) * orb::kComputerRecordSize);
+        QCOMPARE(QFileInfo(p).size(), qint64(2 * n) * kRecordSize);
         QSet<QByteArray> seen;
         int broken = 0;
         f.scan([&](int, const char *data) {
-            const QByteArray r(data, orb::kComputerRecordSize);
+            const QByteArray r(data, kRecordSize);
             const char tag = r.back();
             const int number = r.left(r.indexOf('|')).toInt();
-            if (r != recordOf(orb::kComputerRecordSize, tag, number))
+            if (r != recordOf(kRecordSize, tag, number))
                 ++broken;
             seen.insert(tag + QByteArray::number(number));
             return true;
@@ -445,7 +397,7 @@ private slots:
     // A card read while another workstation rewrites it is the old one or the new one, never
     // half of each: card reads and list scans wait for the writer.
     void readsDuringRewritesAreWhole() {
-        const int size = orb::kComputerRecordSize;
+        const int size = kRecordSize;
         const QString p = path("riscritto.pro"), stop = path("stop");
         orbtest::writeFile(p, QByteArray(size, 'A') + QByteArray(size, 'Z'));
         QProcess writer;

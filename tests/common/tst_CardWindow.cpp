@@ -4,7 +4,9 @@
 #include "common/Messages.h"
 
 #include <QFile>
+#include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <stdexcept>
 
@@ -16,6 +18,7 @@ const FieldTable &editorTable() {
     static const FieldTable t{
         FieldDecl::text("Codice", 10, "Codice:").at(0, 0, 0, 6).required("Manca il codice."),
         FieldDecl::text("Note", 40, "Note:"),
+        FieldDecl::text("Difetto", 250, "Difetto:").at(1, 0, 0, 12, 2).memo(),
         FieldDecl::hidden("File01", 30),
     };
     return t;
@@ -82,6 +85,24 @@ private slots:
         QCOMPARE(ControlText(&e, "lblPosizione"), QString());
         QCOMPARE(control<QWidget>(&e, "txtNote")->parentWidget()->objectName(), QString("shpAltro"));
         QCOMPARE(control<QLabel>(&e, "lblNote")->text(), QString("Note:"));
+    }
+
+    void sectionsFollowTheTable() {
+        orbtest::ServicesGuard s;
+        Editor e;
+        QWidget *code = control(&e, "txtCodice"), *memo = control<QPlainTextEdit>(&e, "txtDifetto");
+        QVERIFY(memo);
+        QCOMPARE(code->parentWidget()->objectName(), QString("shpScheda"));
+        QCOMPARE(memo->height(), code->height() + Editor::design().rowPitch); // two rows
+        QVERIFY(memo->y() > code->y());
+        QVERIFY(control(&e, "imgSezione02"));
+        QVERIFY(control(&e, "shpRiga02"));
+        QVERIFY(control(&e, "lblFile01")->isHidden());
+        // Return goes round the typed fields in table order.
+        orbtest::activate(&e);
+        orbtest::focusTo(code);
+        orbtest::pressKey(code, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), control(&e, "txtNote"));
     }
 };
 

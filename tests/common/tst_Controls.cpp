@@ -8,19 +8,29 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+using orb::FieldDecl;
+using orb::FieldTable;
 using orb::Record;
 using orb::RecordLayout;
 
 namespace {
 
-const RecordLayout &smallLayout() {
-    static const RecordLayout l{
-        {"Nome", 10, "txtNome"},   {"Memo", 20, "txtMemo"},   {"Tipo", 8, "cboTipo"},
-        {"File01", 30, "lblFile01"}, {"Flag", 2, "chkFlag"}, {"Assente", 5, "txtAssente"},
-        {"Interno", 4, ""},
+// A small table: an edit, a memo, a combo, an attachment, a flag, a field whose control the
+// window lacks and one without a control.
+const FieldTable &smallTable() {
+    static const FieldTable t{
+        FieldDecl::text("Nome", 10, "Nome:"),
+        FieldDecl::text("Memo", 20, "Memo:").memo(),
+        FieldDecl::text("Tipo", 8, "Tipo:").named("cboTipo").combo({"Desktop", "Portatile"}).blank("Desktop"),
+        FieldDecl::hidden("File01", 30),
+        FieldDecl::flag("Flag", 2, "Disponibile"),
+        FieldDecl::text("Assente", 5, "Assente:"),
+        FieldDecl::text("Interno", 4, "").named(""),
     };
-    return l;
+    return t;
 }
+
+const RecordLayout &smallLayout() { return smallTable().layout(); }
 
 } // namespace
 
@@ -93,6 +103,21 @@ private slots:
             orb::LoadRecordIntoControls(loaded, &w);
             QCOMPARE(flag->isChecked(), before);
         }
+
+        // The new-card reset and the values a printed card shows.
+        flag->setChecked(true);
+        orb::ClearFields(&w, smallTable());
+        QCOMPARE(nome->text(), QString());
+        QCOMPARE(memo->toPlainText(), QString());
+        QCOMPARE(tipo->currentText(), QString("Desktop"));
+        QCOMPARE(file->text(), QString());
+        QVERIFY(!flag->isChecked());
+        QCOMPARE(flag->text(), QString("Disponibile"));
+        nome->setText("  Carla ");
+        QCOMPARE(orb::FieldValue(&w, smallTable().byName("Nome")), QString("Carla"));
+        QCOMPARE(orb::FieldValue(&w, smallTable().byName("Flag")), QString("No"));
+        flag->setChecked(true);
+        QCOMPARE(orb::FieldValue(&w, smallTable().byName("Flag")), QString("Sì"));
     }
 
 };

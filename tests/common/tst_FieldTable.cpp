@@ -15,6 +15,7 @@ const FieldTable &sample() {
         F::amount("Prezzo", 15, "Prezzo:").at(0, 0, 4, 4).required("manca il prezzo"),
         F::text("Prov", 2, "Prov.").at(1, 2, 0, 2).province(),
         F::integer("Pezzi", 5, "Pezzi:", "1").at(1, 0, 2, 2),
+        F::text("Difetto", 250, "Difetto:").at(1, 3, 0, 12, 2).memo(),
         F::text("Interno", 4, "").named(""),
         F::hidden("File01", 30),
     };
@@ -28,24 +29,25 @@ class TestFieldTable : public QObject {
 private slots:
     void layoutFollowsTheTable() {
         const RecordLayout &l = sample().layout();
-        QCOMPARE(l.fieldCount(), 7);
-        QCOMPARE(l.size(), 11 + 3 + 16 + 3 + 6 + 5 + 31);
+        QCOMPARE(l.fieldCount(), 8);
+        QCOMPARE(l.size(), 11 + 3 + 16 + 3 + 6 + 251 + 5 + 31);
         QCOMPARE(l.field(1).control, QString("chkAttivo"));
-        QCOMPARE(l.field(6).control, QString("lblFile01"));
-        QCOMPARE(l.field(5).control, QString());
+        QCOMPARE(l.field(7).control, QString("lblFile01"));
+        QCOMPARE(l.field(6).control, QString());
     }
 
     void chainTabOrderAndRequired() {
         const FieldTable &t = sample();
-        QCOMPARE(t.chain(), (QStringList{"txtCodice", "txtPrezzo", "txtProv", "txtPezzi"}));
-        QCOMPARE(t.tabOrder(), (QStringList{"txtCodice", "txtPrezzo", "txtProv", "txtPezzi", "chkAttivo"}));
+        QCOMPARE(t.chain(), (QStringList{"txtCodice", "txtPrezzo", "txtProv", "txtPezzi", "txtDifetto"}));
+        QCOMPARE(t.tabOrder(),
+                 (QStringList{"txtCodice", "txtPrezzo", "txtProv", "txtPezzi", "txtDifetto", "chkAttivo"}));
         const QList<RequiredField> r = t.required();
         QCOMPARE(r.size(), 2);
         QCOMPARE(r[0].control, QString("txtCodice"));
         QCOMPARE(r[1].message, QString("manca il prezzo"));
         QCOMPARE(t.sectionCount(), 2);
         QCOMPARE(t.rowCount(0), 1);
-        QCOMPARE(t.rowCount(1), 3);
+        QCOMPARE(t.rowCount(1), 5); // the memo takes rows 3 and 4
     }
 
     void conventionsByKind() {
@@ -89,7 +91,7 @@ private slots:
         auto value = [](const FieldDecl &f) { return f.kind == FieldKind::Flag ? QString("Sì") : f.name.toLower(); };
         // Default: every captioned field with a control, flags included, in table order.
         QList<CardRow> rows = CardRows(t, {}, value);
-        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows.size(), 6);
         QCOMPARE(rows[1].label, QString("Attivo:"));
         QCOMPARE(rows[1].value, QString("Sì"));
         QCOMPARE(rows[3].label, QString("Prov.:"));

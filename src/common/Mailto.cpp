@@ -1,0 +1,25 @@
+#include "common/Mailto.h"
+
+#include "common/Text.h"
+#include "platform/OpenURL.h"
+
+#include <QUrl>
+
+namespace orb {
+
+QString MailtoAddress(const QString &address) {
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(Trim(address), QUrl::DecodedMode);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+void MailtoButton(const QString &fieldText) {
+    try {
+        TMisc::Open(QStringLiteral("\"") + MailtoAddress(fieldText) + QStringLiteral("\""));
+    } catch (...) {
+        // As the check buttons: the mail program's troubles are its own.
+    }
+}
+
+} // namespace orb

@@ -1,0 +1,14 @@
+#pragma once
+// The line of a customer in the picker and the two customer lists.
+
+#include "common/ListLines.h"
+
+#include <QString>
+
+namespace orb {
+
+// Code, name and preferred contact in fixed columns, then the code of the customer's
+// computer, which starts at character 97.
+QString CustomerListLine(const RecordView &record);
+
+} // namespace orb

@@ -1,0 +1,720 @@
+#include "documents/DocumentEditor.h"
+
+#include "common/CompanyBlock.h"
+#include "common/Controls.h"
+#include "common/Fields.h"
+#include "common/ListLines.h"
+#include "common/Messages.h"
+#include "common/Numbers.h"
+#include "common/ProvinceCodes.h"
+#include "common/Registry.h"
+#include "common/SettingsFile.h"
+#include "common/SettingsKeys.h"
+#include "common/SharedDialogs.h"
+#include "common/Text.h"
+#include "common/YearArchive.h"
+#include "customers/CustomerPick.h"
+#include "customers/CustomerWindows.h"
+#include "documents/DatiComputer.h"
+#include "documents/DocumentHelp.h"
+#include "documents/DocumentRecord.h"
+#include "documents/DocumentRules.h"
+#include "documents/DocumentSatellites.h"
+#include "documents/Numerazione.h"
+#include "jobs/Logo.h"
+#include "platform/Artwork.h"
+#include "platform/Services.h"
+#include "shell/CheckDialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace orb {
+namespace {
+
+const QColor kBackTop(0xDD, 0xE5, 0xF0);
+const QColor kCaption(0x16, 0x3A, 0x78);
+const QColor kFrameTop(0xFF, 0xFF, 0xFF);
+const QColor kFrameBottom(0xF1, 0xF5, 0xFA);
+const QColor kFrameBorder(0xB4, 0xC2, 0xD6);
+const QColor kStatusBar(0x4A, 0x5F, 0x8E);
+
+constexpr int kWidth = 1320, kHeight = 694;
+constexpr int kHeaderTop = 64, kHeaderHeight = 292;
+constexpr int kRowsTop = 362, kRowPitch = 30, kRowsPerPage = 5, kPages = 6;
+constexpr int kEdit = 24;
+
+const QString kNotYet = QStringLiteral(
+    "Questa funzione sarà disponibile in una prossima versione del programma.");
+
+QString two(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
+
+// A label that looks like a read-only field: the row amounts and the totals.
+QLabel *valueLabel(FormBuilder &b, const QString &name, QRect r, const FontStyle &font = Verdana(12, true),
+                   const char *color = "#000000") {
+    QLabel *l = b.label(name, r, QStringLiteral("0,00"), font, Qt::black, Qt::AlignRight | Qt::AlignVCenter);
+    l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: #F4F7FB; border: 1px solid #B4C2D6; "
+                                    "padding-right: 4px; }")
+                         .arg(QLatin1String(color)));
+    return l;
+}
+
+QLabel *caption(FormBuilder &b, const QString &name, QRect r, const QString &text) {
+    return b.label(name, r, text, Verdana(12), kCaption);
+}
+
+} // namespace
+
+DocumentEditor::DocumentEditor(DocumentKindId id)
+    : MainWindow(DocumentKindOf(id).reference, DocumentKindOf(id).caption), m_kind(DocumentKindOf(id)) {
+    setBackground(kBackTop, Qt::white);
+}
+
+// The three editors hold about a thousand controls; made at start-up they would slow the
+// program's start noticeably, so each is built just before its first show (or its first use
+// by another window).
+void DocumentEditor::ensureBuilt() {
+    if (m_built)
+        return;
+    m_built = true;
+    m_hints = new HoverHints(this, nullptr);
+    buildYearPanel();
+    FormBuilder w(this);
+    panContainer = w.centredPanel(QStringLiteral("panContainer"), QSize(kWidth, kHeight));
+    panContainer->hide();
+    m_hints->background(panContainer);
+    buildCommandBar();
+    buildCompanyPanel();
+    buildCustomerPanel();
+    buildNumberPanel();
+    buildRows();
+    buildTotals();
+    declareFields();
+    buildTabOrder();
+
+    CardConfig c;
+    c.window = this;
+    c.path = [this] { return Trim(lblFile->text()); };
+    c.layout = &DocumentLayout();
+    c.prepare = [this] { return checkBeforeSave(); };
+    c.boxes.save = MsgKind::Warning;
+    m_card = std::make_unique<CardEngine>(std::move(c));
+}
+
+void DocumentEditor::setVisible(bool visible) {
+    if (visible)
+        ensureBuilt();
+    MainWindow::setVisible(visible);
+}
+
+DocumentEditor::~DocumentEditor() = default;
+
+// ---------------------------------------------------------------- building
+
+void DocumentEditor::buildYearPanel() {
+    FormBuilder w(this);
+    panAvvio = w.centredPanel(QStringLiteral("panAvvio"), QSize(kWidth, kHeight));
+    m_hints->background(panAvvio);
+    FormBuilder b(panAvvio);
+    Shape *frame = b.gradient(QStringLiteral("shpAvvio"), {kWidth / 2 - 330, 150, 660, 330}, kFrameTop,
+                              kFrameBottom, kFrameBorder);
+    m_hints->background(frame);
+    FormBuilder f(frame);
+    f.picture(QStringLiteral("imgTitolo"), {30, 20, 600, 60}, TitleArt(Trim(m_kind.caption.mid(11))), false);
+    f.label(QStringLiteral("lblApri"), QRect(30, 110, 600, 24), QStringLiteral("Indicare l'anno solare e premere Apri."),
+            Verdana(14), kCaption, Qt::AlignCenter);
+    txtAnno = f.edit(QStringLiteral("txtAnno"), {220, 160, 120, 44}, {}, Verdana(26, true));
+    txtAnno->setAlignment(Qt::AlignCenter);
+    btnApri = f.button(QStringLiteral("btnApri"), {352, 166, 100, 32}, QStringLiteral("Apri"), Verdana(13, true));
+    OnClick(btnApri, [this] { btnApriClick(); });
+    Picture *guida = f.picture(QStringLiteral("imgGuida"), {268, 240, 48, 48}, IconArt(IconKind::Help));
+    Picture *esci = f.picture(QStringLiteral("imgEsci"), {344, 240, 48, 48}, IconArt(IconKind::Exit));
+    OnClick(guida, [this] { cmdGuidaClick(); });
+    OnClick(esci, [this] { cmdEsciClick(); });
+    lblFile = b.hidden(QStringLiteral("lblFile"), QStringLiteral("FilePath"));
+    // Digits only, four at most; Return goes to Apri without pressing it.
+    FieldRules year = DigitsField(4, btnApri);
+    DeclareField(txtAnno, year);
+}
+
+void DocumentEditor::buildCommandBar() {
+    FormBuilder b(panContainer);
+    Shape *bar = b.gradient(QStringLiteral("shpComandi"), {0, 0, kWidth, 58}, kFrameTop, kFrameBottom, kFrameBorder);
+    m_hints->background(bar);
+    FormBuilder c(bar);
+    struct Cmd {
+        QString name;
+        IconKind icon;
+        QString caption, hint;
+        std::function<void()> click;
+    };
+    const DocumentKind &k = m_kind;
+    QList<Cmd> cmds{
+        {"cmdNuovo", IconKind::New, "Nuovo", k.hintNuovo, [this] { cmdNuovoClick(); }},
+        {"cmdSalva", IconKind::Save, "Salva", k.hintSalva, [this] { cmdSalvaClick(); }},
+        {"cmdTrova", IconKind::Find, "Trova", k.hintTrova, [this] { openSatellite(m_kind.winTrova); }},
+        {"cmdSospese", IconKind::ListOrder, "Sospese", k.hintSospese, [this] { openSatellite(m_kind.winSospese); }},
+    };
+    if (k.hasImportAndSummaries)
+        cmds.append({"cmdImporta", IconKind::Import, "Importa", k.hintImporta,
+                     [this] { openSatellite(m_kind.winImporta); }});
+    cmds.append({"cmdStampa", IconKind::Print, "Stampa", k.hintStampa, [this] { openSatellite(m_kind.winStampa); }});
+    int x = 8;
+    auto place = [&](const Cmd &cmd) {
+        Picture *p = c.picture(cmd.name, {x + 14, 4, 34, 34}, IconArt(cmd.icon));
+        QLabel *l = c.label(QStringLiteral("lbl") + cmd.name.mid(3), QRect(x, 38, 62, 16), cmd.caption, Tahoma(10),
+                            kCaption, Qt::AlignCenter);
+        OnClick(p, cmd.click);
+        OnClick(l, cmd.click);
+        m_hints->hint(p, cmd.hint);
+        m_hints->hint(l, cmd.hint);
+        x += 64;
+    };
+    for (const Cmd &cmd : cmds)
+        place(cmd);
+
+    // Navigation: first, previous, the position, next, last.
+    struct Nav {
+        const char *name;
+        NavArrow arrow;
+        QString hint;
+        void (CardEngine::*go)();
+    };
+    const Nav nav[] = {
+        {"cmdPrimo", NavArrow::First, k.hintPrimo, &CardEngine::first},
+        {"cmdIndietro", NavArrow::Previous, k.hintIndietro, &CardEngine::previous},
+        {"cmdAvanti", NavArrow::Next, k.hintAvanti, &CardEngine::next},
+        {"cmdUltimo", NavArrow::Last, k.hintUltimo, &CardEngine::last},
+    };
+    Shape *record = c.shape(QStringLiteral("shpRecord"), {x + 6, 8, 4 * 32 + 74 + 8, 42}, Qt::white, kFrameBorder);
+    m_hints->background(record);
+    FormBuilder r(record);
+    x = 4;
+    for (const Nav &n : nav) {
+        if (n.arrow == NavArrow::Next) {
+            lblPosizione = r.label(QStringLiteral("lblPosizione"), QRect(x, 8, 70, 26), QString(), Verdana(12, true),
+                                   kCaption, Qt::AlignCenter);
+            m_hints->background(lblPosizione);
+            x += 74;
+        }
+        Picture *p = r.picture(QLatin1String(n.name), {x, 7, 28, 28}, {});
+        const NavArrow arrow = n.arrow;
+        p->setStates([arrow](ArtState s) { return NavArrowArt(arrow, s); });
+        OnClick(p, [this, go = n.go] { ((*m_card).*go)(); });
+        m_hints->hint(p, n.hint);
+        x += 32;
+    }
+    x = record->geometry().right() + 12;
+    QList<Cmd> rest{
+        {"cmdEsporta", IconKind::Export, "Esporta", k.hintEsporta, [this] { openSatellite(m_kind.winEsporta); }},
+        {"cmdNumerazione", IconKind::Numbering, "Numeraz.", k.hintNumerazione, [this] { cmdNumerazioneClick(); }},
+    };
+    if (k.hasImportAndSummaries) {
+        rest.append({"cmdRiepMensile", IconKind::ListAvailable, "Mensile", k.hintRiepMensile,
+                     [this] { openSatellite(m_kind.winRiepMensile); }});
+        rest.append({"cmdRiepTrimestrale", IconKind::ListAvailable, "Trimestrale", k.hintRiepTrimestrale,
+                     [this] { openSatellite(m_kind.winRiepTrimestrale); }});
+        rest.append({"cmdRiepAnnuale", IconKind::ListAvailable, "Annuale", k.hintRiepAnnuale,
+                     [this] { openSatellite(m_kind.winRiepAnnuale); }});
+    }
+    for (const Cmd &cmd : rest)
+        place(cmd);
+    x = kWidth - 2 * 64 - 8;
+    place({"cmdGuida", IconKind::Help, "Guida", "Visualizza la pagina della guida sensibile al contesto.",
+           [this] { cmdGuidaClick(); }});
+    place({"cmdEsci", IconKind::Exit, "Esci", "Esci da questa schermata di lavoro.", [this] { cmdEsciClick(); }});
+}
+
+void DocumentEditor::buildCompanyPanel() {
+    FormBuilder b(panContainer);
+    Shape *pan = b.gradient(QStringLiteral("panDitta"), {0, kHeaderTop, 436, kHeaderHeight}, kFrameTop, kFrameBottom,
+                            kFrameBorder);
+    m_hints->background(pan);
+    FormBuilder p(pan);
+    const int lx = 10, fx = 140, fw = 250;
+    caption(p, QStringLiteral("lblDitta"), {lx, 6, 300, 18}, QStringLiteral("Ditta emittente:"));
+    p.edit(QStringLiteral("txtDitta"), {lx, 26, fx + fw - lx, kEdit});
+    Picture *logo = p.picture(QStringLiteral("btnLogo"), {398, 24, 28, 28}, IconArt(IconKind::Logo));
+    auto row = [&](int y, const char *name, const char *text) {
+        caption(p, QStringLiteral("lbl") + QLatin1String(name).mid(3), {lx, y + 3, fx - lx - 4, 18},
+                QString::fromUtf8(text));
+        return p.edit(QLatin1String(name), {fx, y, fw, kEdit});
+    };
+    row(60, "txtViaDitta", "Via e numero civico:");
+    caption(p, QStringLiteral("lblCapDitta"), {lx, 97, 40, 18}, QStringLiteral("CAP:"));
+    p.edit(QStringLiteral("txtCapDitta"), {lx + 40, 94, 70, kEdit});
+    caption(p, QStringLiteral("lblCittaDitta"), {128, 97, 46, 18}, QStringLiteral("Città:"));
+    p.edit(QStringLiteral("txtCittaDitta"), {174, 94, 150, kEdit});
+    caption(p, QStringLiteral("lblProvDitta"), {330, 97, 36, 18}, QStringLiteral("Prov."));
+    p.combo(QStringLiteral("txtProvDitta"), {366, 94, 60, kEdit}, ProvinceCodes());
+    row(128, "txtIvaDitta", "Partita IVA:");
+    Picture *iva = p.picture(QStringLiteral("btnIvaDitta"), {398, 126, 28, 28}, IconArt(IconKind::VatNumber));
+    row(162, "txtCodFiscDitta", "Codice fiscale:");
+    Picture *cf = p.picture(QStringLiteral("btnCodFiscDitta"), {398, 160, 28, 28}, IconArt(IconKind::TaxCode));
+    row(196, "txtLibero01", "Campo libero 1:");
+    row(230, "txtLibero02", "Campo libero 2:");
+    Picture *canc = p.picture(QStringLiteral("btnCancDitta"), {398, 258, 28, 28}, IconArt(IconKind::Delete));
+
+    OnClick(logo, [this] { btnLogoClick(); });
+    OnClick(iva, [this] { OpenCheckDialog(this, CheckKind::VatNumber, TrimmedText(this, "txtIvaDitta")); });
+    OnClick(cf, [this] { TaxCodeButton(this, TrimmedText(this, "txtCodFiscDitta")); });
+    OnClick(canc, [this] { btnCancDittaClick(); });
+    m_hints->hint(logo, QStringLiteral("Carica il logo della Ditta emittente."));
+    m_hints->hint(iva, QStringLiteral("Controlla il numero di partita IVA."));
+    m_hints->hint(cf, QStringLiteral("Controlla il codice fiscale."));
+    m_hints->hint(canc, QStringLiteral("Cancella i dati della Ditta emittente."));
+}
+
+void DocumentEditor::buildCustomerPanel() {
+    FormBuilder b(panContainer);
+    Shape *pan = b.gradient(QStringLiteral("panCliente"), {442, kHeaderTop, 436, kHeaderHeight}, kFrameTop,
+                            kFrameBottom, kFrameBorder);
+    m_hints->background(pan);
+    FormBuilder p(pan);
+    const int lx = 10, fx = 140, fw = 250;
+    caption(p, QStringLiteral("lblCliente"), {lx, 6, 400, 18},
+            QStringLiteral("Cognome e nome o ragione sociale Cliente:"));
+    txtCliente = p.edit(QStringLiteral("txtCliente"), {lx, 26, fx + fw - lx, kEdit});
+    Picture *imp = p.picture(QStringLiteral("impCliente"), {398, 24, 28, 28}, IconArt(IconKind::Customer));
+    auto row = [&](int y, const char *name, const char *text) {
+        caption(p, QStringLiteral("lbl") + QLatin1String(name).mid(3), {lx, y + 3, fx - lx - 4, 18},
+                QString::fromUtf8(text));
+        return p.edit(QLatin1String(name), {fx, y, fw, kEdit});
+    };
+    row(60, "txtViaCliente", "Via e numero civico:");
+    caption(p, QStringLiteral("lblCapCliente"), {lx, 97, 40, 18}, QStringLiteral("CAP:"));
+    p.edit(QStringLiteral("txtCapCliente"), {lx + 40, 94, 70, kEdit});
+    caption(p, QStringLiteral("lblCittaCliente"), {128, 97, 46, 18}, QStringLiteral("Città:"));
+    p.edit(QStringLiteral("txtCittaCliente"), {174, 94, 150, kEdit});
+    caption(p, QStringLiteral("lblProvCliente"), {330, 97, 36, 18}, QStringLiteral("Prov."));
+    p.combo(QStringLiteral("txtProvCliente"), {366, 94, 60, kEdit}, ProvinceCodes());
+    row(128, "txtIvaCliente", "Partita IVA:");
+    Picture *iva = p.picture(QStringLiteral("btnIvaCliente"), {398, 126, 28, 28}, IconArt(IconKind::VatNumber));
+    row(162, "txtCodFiscCliente", "Codice fiscale:");
+    Picture *cf = p.picture(QStringLiteral("btnCodFiscCliente"), {398, 160, 28, 28}, IconArt(IconKind::TaxCode));
+    row(196, "txtRiferimenti", "Riferimenti:");
+    cmdDatiComputer = p.button(QStringLiteral("cmdDatiComputer"), {fx, 236, 150, 30}, QStringLiteral("Dati computer"));
+    for (const char *name : {"memCodice", "memMarca", "memOS", "memProcessore", "memRAM", "memDisco"})
+        p.hidden(QLatin1String(name));
+    SetControlText(this, "memCodice", "02");
+    SetControlText(this, "memMarca", "04");
+    SetControlText(this, "memOS", "01");
+    SetControlText(this, "memProcessore", "03");
+    SetControlText(this, "memRAM", "05");
+    SetControlText(this, "memDisco", "06");
+
+    OnClick(imp, [this] { impClienteClick(); });
+    OnClick(iva, [this] { OpenCheckDialog(this, CheckKind::VatNumber, TrimmedText(this, "txtIvaCliente")); });
+    OnClick(cf, [this] { TaxCodeButton(this, TrimmedText(this, "txtCodFiscCliente")); });
+    OnClick(cmdDatiComputer, [this] { cmdDatiComputerClick(); });
+    m_hints->hint(imp, QStringLiteral("Importa i dati del Cliente dall'archivio anagrafico."));
+    m_hints->hint(iva, QStringLiteral("Controlla il numero di partita IVA."));
+    m_hints->hint(cf, QStringLiteral("Controlla il codice fiscale."));
+    m_hints->hint(cmdDatiComputer, QStringLiteral("Apri la finestra per l'inserimento dei dati del computer."));
+}
+
+void DocumentEditor::buildNumberPanel() {
+    FormBuilder b(panContainer);
+    Shape *pan = b.gradient(QStringLiteral("panNumFattura"), {884, kHeaderTop, 436, kHeaderHeight}, kFrameTop,
+                            kFrameBottom, kFrameBorder);
+    m_hints->background(pan);
+    FormBuilder p(pan);
+    titNumFatt = p.label(QStringLiteral("titNumFatt"), QRect(10, 6, 416, 20), m_kind.numberLabel, Verdana(14, true),
+                         kCaption, Qt::AlignCenter);
+    txtNumFatt = p.edit(QStringLiteral("txtNumFatt"), {118, 28, 200, 28}, {}, Verdana(15, true));
+    txtNumFatt->setAlignment(Qt::AlignCenter);
+    caption(p, QStringLiteral("lblData"), {10, 64, 300, 18}, QStringLiteral("Data emissione:"));
+    txtData = p.edit(QStringLiteral("txtData"), {10, 84, 150, kEdit});
+    Picture *oggi = p.picture(QStringLiteral("impOggi"), {166, 82, 28, 28}, IconArt(IconKind::Today));
+    caption(p, QStringLiteral("lblPagamento"), {10, 116, 300, 18}, QStringLiteral("Pagamento:"));
+    p.edit(QStringLiteral("txtPagamento"), {10, 136, 416, kEdit});
+    caption(p, QStringLiteral("lblBanca"), {10, 168, 300, 18}, QStringLiteral("Banca d'appoggio:"));
+    p.edit(QStringLiteral("txtBanca"), {10, 188, 416, kEdit});
+    caption(p, QStringLiteral("lblIban"), {10, 220, 300, 18}, QStringLiteral("IBAN:"));
+    p.edit(QStringLiteral("txtIban"), {10, 240, 416, kEdit});
+    OnClick(oggi, [this] { impOggiClick(); });
+    m_hints->hint(oggi, QStringLiteral("Inserisci la data corrente."));
+}
+
+void DocumentEditor::buildRows() {
+    FormBuilder b(panContainer);
+    Shape *area = b.gradient(QStringLiteral("shpRighe"), {0, kRowsTop, kWidth, 22 + kRowsPerPage * kRowPitch + 8},
+                             kFrameTop, kFrameBottom, kFrameBorder);
+    m_hints->background(area);
+    FormBuilder a(area);
+    // Columns: number, quantity, code, description, price, discount, amount, exemption, import.
+    struct Col {
+        int x, w;
+        const char *heading;
+    };
+    const Col num{8, 30, ""}, quant{40, 64, "Quant."}, code{108, 170, "Codice articolo:"},
+        desc{282, 520, "Descrizione:"}, price{806, 104, "Prezzo:"}, disc{914, 60, "% Sc."},
+        amount{978, 120, "Importo tot."}, ex{1104, 24, ""}, imp{1132, 26, ""};
+    int h = 0;
+    for (const Col &c : {quant, code, desc, price, disc, amount})
+        caption(a, QStringLiteral("lblColonna%1").arg(++h), {c.x, 3, c.w, 18}, QString::fromUtf8(c.heading));
+
+    for (int pg = 1; pg <= kPages; ++pg) {
+        QWidget *page = a.panel(QStringLiteral("grpPage") + two(pg), {0, 22, kWidth, kRowsPerPage * kRowPitch});
+        m_pages[pg - 1] = page;
+        m_hints->background(page);
+        FormBuilder g(page);
+        for (int i = 0; i < kRowsPerPage; ++i) {
+            const int r = (pg - 1) * kRowsPerPage + i + 1, y = i * kRowPitch + 2;
+            const QString n = two(r);
+            DocumentRowControls &rc = m_rows[r - 1];
+            rc.lblNum = g.label(QStringLiteral("lblNum") + n, QRect(num.x, y, num.w, kEdit), QString::number(r) + ".",
+                                Verdana(12, true), kCaption, Qt::AlignRight | Qt::AlignVCenter);
+            rc.txtQuant = g.edit(QStringLiteral("txtQuant") + n, {quant.x, y, quant.w, kEdit});
+            rc.txtQuant->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            rc.txtCodice = g.edit(QStringLiteral("txtCodice") + n, {code.x, y, code.w, kEdit});
+            rc.txtDesc = g.edit(QStringLiteral("txtDesc") + n, {desc.x, y, desc.w, kEdit});
+            rc.txtPrezzo = g.edit(QStringLiteral("txtPrezzo") + n, {price.x, y, price.w, kEdit});
+            rc.txtPrezzo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            rc.txtPercSconto = g.edit(QStringLiteral("txtPercSconto") + n, {disc.x, y, disc.w, kEdit});
+            rc.txtPercSconto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // The amount sits in a cell of its own, which clears the hint like the page does.
+            Shape *cell = g.shape(QStringLiteral("shpImporto") + n, {amount.x - 2, y - 2, amount.w + 4, kEdit + 4},
+                                  QColor(0xE8, 0xEE, 0xF6));
+            m_hints->background(cell);
+            rc.txtImporto = valueLabel(g, QStringLiteral("txtImporto") + n, {amount.x, y, amount.w, kEdit});
+            rc.chkEs = g.check(QStringLiteral("chkEs") + n, {ex.x, y, ex.w, kEdit}, QString());
+            rc.impMag = g.picture(QStringLiteral("impMag") + n, {imp.x, y + 1, 22, 22}, IconArt(IconKind::Import));
+        }
+        // Page turning: forward on pages 1 to 5 (A..E), back on pages 2 to 6 (B..F).
+        const QChar letter(QLatin1Char(char('A' + pg - 1)));
+        m_hints->background(g.picture(QStringLiteral("titProdotti_") + letter, {1176, 4, 136, 22},
+                                      BarArt(QStringLiteral("Prodotti")), false));
+        Shape *backBox = g.shape(QStringLiteral("shpIndietro_") + letter, {1192, 48, 48, 48}, Qt::white, kFrameBorder);
+        Shape *fwdBox = g.shape(QStringLiteral("shpAvanti_") + letter, {1248, 48, 48, 48}, Qt::white, kFrameBorder);
+        m_hints->background(backBox);
+        m_hints->background(fwdBox);
+        if (pg > 1) {
+            Picture *back = FormBuilder(backBox).picture(QStringLiteral("imgIndietro_") + letter, {4, 4, 40, 40},
+                                                         NavArrowArt(NavArrow::Previous));
+            OnClick(back, [this, pg] { showPage(pg - 1); });
+        } else {
+            backBox->hide();
+        }
+        if (pg < kPages) {
+            Picture *fwd = FormBuilder(fwdBox).picture(QStringLiteral("imgAvanti_") + letter, {4, 4, 40, 40},
+                                                       NavArrowArt(NavArrow::Next));
+            OnClick(fwd, [this, pg] { showPage(pg + 1); });
+        } else {
+            fwdBox->hide();
+        }
+        g.label(QStringLiteral("lblPagina") + two(pg), QRect(1184, 104, 120, 20),
+                QStringLiteral("Pagina %1 di %2").arg(pg).arg(kPages), Tahoma(11), kCaption, Qt::AlignCenter);
+        if (pg > 1)
+            page->hide();
+    }
+}
+
+void DocumentEditor::buildTotals() {
+    FormBuilder b(panContainer);
+    const int top = kRowsTop + 22 + kRowsPerPage * kRowPitch + 8 + 6;
+    Shape *strip = b.gradient(QStringLiteral("shpTotali"), {0, top, kWidth, 110}, kFrameTop, kFrameBottom,
+                              kFrameBorder);
+    m_hints->background(strip);
+    FormBuilder s(strip);
+    const int cy = 6, fy = 26;
+    caption(s, QStringLiteral("titTotImponibile"), {10, cy, 150, 18}, QStringLiteral("Tot. imponibile:"));
+    valueLabel(s, QStringLiteral("txtTotImponibile"), {10, fy, 150, kEdit});
+    caption(s, QStringLiteral("titPercIva"), {172, cy, 80, 18}, QStringLiteral("IVA:"));
+    txtPercIva = s.edit(QStringLiteral("txtPercIva"), {172, fy, 80, kEdit});
+    txtPercIva->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    s.label(QStringLiteral("lblPercento"), QRect(256, fy, 16, kEdit), QStringLiteral("%"), Verdana(12, true));
+    caption(s, QStringLiteral("titTotImposta"), {280, cy, 150, 18}, QStringLiteral("Tot. imposta:"));
+    valueLabel(s, QStringLiteral("txtTotImposta"), {280, fy, 150, kEdit});
+    caption(s, QStringLiteral("titTotIva"), {442, cy, 150, 18}, QStringLiteral("Tot. IVA inclusa:"));
+    valueLabel(s, QStringLiteral("txtTotIva"), {442, fy, 150, kEdit});
+    caption(s, QStringLiteral("titTotEsente"), {604, cy, 150, 18}, QStringLiteral("Tot. esente:"));
+    valueLabel(s, QStringLiteral("txtTotEsente"), {604, fy, 150, kEdit});
+    cmdCalcola = s.button(QStringLiteral("cmdCalcola"), {770, fy - 3, 110, 30}, QStringLiteral("Calcola"),
+                          Verdana(12, true));
+    titTotFattura = s.label(QStringLiteral("titTotFattura"), QRect(890, fy, 230, kEdit), m_kind.totalLabel,
+                            Verdana(14, true), kCaption, Qt::AlignRight | Qt::AlignVCenter);
+    valueLabel(s, QStringLiteral("txtTotFattura"), {1126, fy - 2, 184, 28}, Verdana(15, true), "#800000"); // maroon
+    caption(s, QStringLiteral("lblNote"), {10, 73, 50, 18}, QStringLiteral("NOTE:"));
+    txtNote = s.edit(QStringLiteral("txtNote"), {62, 70, 1000, kEdit});
+    chkSaldata = s.check(QStringLiteral("chkSaldata"), {1080, 70, 220, kEdit}, m_kind.flagCaption);
+    OnClick(cmdCalcola, [this] { cmdCalcolaClick(); });
+    m_hints->hint(chkSaldata, m_kind.hintSaldata);
+    m_hints->hint(cmdCalcola, QStringLiteral("Calcola gli importi delle righe e i totali del documento."));
+
+    Shape *bar = b.shape(QStringLiteral("shpStato"), {0, kHeight - 34, kWidth, 34}, kStatusBar);
+    panInfo = FormBuilder(bar).label(QStringLiteral("panInfo"), QRect(14, 0, kWidth - 28, 34), msg::IdleCard,
+                                     Tahoma(12), Qt::white);
+    m_hints->setInfoLabel(panInfo);
+    lblInizio = b.hidden(QStringLiteral("lblInizio"), QStringLiteral("1"));
+    lblSolare = b.hidden(QStringLiteral("lblSolare"), QStringLiteral("ANNO"));
+}
+
+// The header fields along their Return chain, which closes from txtNote back to txtDitta;
+// the VAT rate joins it at txtNote.
+void DocumentEditor::declareFields() {
+    auto w = [this](const char *name) { return control(this, QLatin1String(name)); };
+    struct Decl {
+        const char *name;
+        FieldRules (*rules)(int, QWidget *);
+        int limit;
+        const char *next;
+    };
+    auto upper = [](int limit, QWidget *next) { return UpperField(limit, next); };
+    auto plain = [](int limit, QWidget *next) { return PlainField(limit, next); };
+    auto digits = [](int limit, QWidget *next) { return DigitsField(limit, next); };
+    auto province = [](int, QWidget *next) { return ProvinceField(next); };
+    const Decl decls[] = {
+        {"txtDitta", plain, 50, "txtViaDitta"},          {"txtViaDitta", plain, 50, "txtCapDitta"},
+        {"txtCapDitta", plain, 12, "txtCittaDitta"},     {"txtCittaDitta", plain, 50, "txtProvDitta"},
+        {"txtProvDitta", province, 2, "txtIvaDitta"},    {"txtIvaDitta", digits, 11, "txtCodFiscDitta"},
+        {"txtCodFiscDitta", upper, 16, "txtLibero01"},   {"txtLibero01", plain, 50, "txtLibero02"},
+        {"txtLibero02", plain, 50, "txtCliente"},        {"txtCliente", plain, 50, "txtViaCliente"},
+        {"txtViaCliente", plain, 50, "txtCapCliente"},   {"txtCapCliente", plain, 12, "txtCittaCliente"},
+        {"txtCittaCliente", plain, 50, "txtProvCliente"}, {"txtProvCliente", province, 2, "txtIvaCliente"},
+        {"txtIvaCliente", digits, 11, "txtCodFiscCliente"}, {"txtCodFiscCliente", upper, 16, "txtRiferimenti"},
+        {"txtRiferimenti", plain, 50, "txtNumFatt"},     {"txtNumFatt", plain, 30, "txtData"},
+        {"txtData", plain, 20, "txtPagamento"},          {"txtPagamento", plain, 50, "txtBanca"},
+        {"txtBanca", plain, 50, "txtIban"},              {"txtIban", upper, 50, "txtNote"},
+        {"txtNote", plain, 250, "txtDitta"},
+    };
+    for (const Decl &d : decls)
+        DeclareField(w(d.name), d.rules(d.limit, w(d.next)));
+
+    FieldRules vat = DecimalField(10, QString(), txtNote);
+    vat.keyDown = KeyDownRule::DocVatRate;
+    for (const char *t : {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"})
+        vat.blanks.append(control<QLabel>(this, QLatin1String(t)));
+    DeclareField(txtPercIva, vat);
+}
+
+void DocumentEditor::buildTabOrder() {
+    QStringList order{"txtAnno", "btnApri"};
+    order << "txtDitta" << "txtViaDitta" << "txtCapDitta" << "txtCittaDitta" << "txtProvDitta" << "txtIvaDitta"
+          << "txtCodFiscDitta" << "txtLibero01" << "txtLibero02" << "txtCliente" << "txtViaCliente"
+          << "txtCapCliente" << "txtCittaCliente" << "txtProvCliente" << "txtIvaCliente" << "txtCodFiscCliente"
+          << "txtRiferimenti" << "cmdDatiComputer" << "txtNumFatt" << "txtData" << "txtPagamento" << "txtBanca"
+          << "txtIban";
+    QList<QWidget *> chain;
+    for (const QString &n : order)
+        chain << control(this, n);
+    // Page 1 before the VAT rate, the totals button, the note and the flag; pages 2 to 6 after.
+    auto rows = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            const DocumentRowControls &r = m_rows[i];
+            chain << r.txtQuant << r.txtCodice << r.txtDesc << r.txtPrezzo << r.txtPercSconto << r.chkEs;
+        }
+    };
+    rows(0, kRowsPerPage);
+    chain << txtPercIva << cmdCalcola << txtNote << chkSaldata;
+    rows(kRowsPerPage, kDocumentRows);
+    for (int i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// ---------------------------------------------------------------- show and close
+
+void DocumentEditor::formShow() {
+    setWindowTitle(m_kind.caption);
+    panContainer->hide();
+    panAvvio->show();
+    txtAnno->setText(QString::number(services().today().year()).rightJustified(4, QLatin1Char('0')));
+    txtAnno->setFocus(Qt::OtherFocusReason);
+    LoadCompanyBlock(this, CompanyBlockKind::Document);
+    clearDocument();
+}
+
+void DocumentEditor::formClose() {
+    ReturnToLauncher(this, [this] { StoreCompanyBlock(this, CompanyBlockKind::Document); });
+}
+
+// ---------------------------------------------------------------- year and new document
+
+void DocumentEditor::btnApriClick() {
+    const std::optional<QString> year = OpenYearArchive(this, m_kind.extension);
+    if (!year)
+        return;
+    setWindowTitle(m_kind.yearCaption + Trim(*year));
+    panAvvio->hide();
+    panContainer->show();
+    clearDocument();
+}
+
+void DocumentEditor::clearDocument() {
+    ensureBuilt();
+    for (const char *name : {"txtNumFatt", "txtData", "txtCliente", "txtViaCliente", "txtCapCliente",
+                             "txtCittaCliente", "txtProvCliente", "txtIvaCliente", "txtCodFiscCliente",
+                             "txtRiferimenti", "txtNote", "memCodice", "memMarca", "memOS", "memProcessore",
+                             "memRAM", "memDisco"})
+        SetControlText(this, QLatin1String(name), QString());
+    for (const DocumentRowControls &r : m_rows)
+        for (QWidget *w : {static_cast<QWidget *>(r.txtQuant), static_cast<QWidget *>(r.txtCodice),
+                           static_cast<QWidget *>(r.txtDesc), static_cast<QWidget *>(r.txtPrezzo),
+                           static_cast<QWidget *>(r.txtPercSconto), static_cast<QWidget *>(r.txtImporto)})
+            SetControlText(w, QString());
+    for (const DocumentRowControls &r : m_rows)
+        r.chkEs->setChecked(false);
+    for (const char *name : {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"})
+        SetControlText(this, QLatin1String(name), QString());
+    showPage(1);
+    chkSaldata->setChecked(false);
+    lblPosizione->clear();
+    // On the year panel the focus stays in the year.
+    if (panContainer->isVisible())
+        txtCliente->setFocus(Qt::OtherFocusReason);
+}
+
+void DocumentEditor::cmdNuovoClick() {
+    lblInizio->setText(SettingsRead(m_kind.numberingSection, ini::Inizio));
+    lblSolare->setText(SettingsRead(m_kind.numberingSection, ini::AnnoSolare));
+    if (Trim(lblInizio->text()).isEmpty())
+        lblInizio->setText(QStringLiteral("1"));
+    int count = 0;
+    try {
+        ArchiveFile file(Trim(lblFile->text()), kDocumentRecordSize);
+        count = file.count();
+        file.close();
+    } catch (const std::exception &) {
+        services().message(MsgKind::Error, msg::AccessFailure, this);
+        return;
+    }
+    clearDocument();
+    const std::optional<QString> number =
+        ProposedDocumentNumber(lblInizio->text(), count, lblSolare->text(), services().today());
+    if (!number) {
+        services().message(MsgKind::Error, msg::AccessFailure, this);
+        return;
+    }
+    txtNumFatt->setText(*number);
+    txtData->setText(DateToText(services().today()));
+    txtCliente->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------- save and totals
+
+DocumentTotalsTexts DocumentEditor::totalsTexts() const {
+    DocumentTotalsTexts t;
+    for (int i = 0; i < kDocumentRows; ++i) {
+        const DocumentRowControls &r = m_rows[i];
+        t.rows[i] = {r.txtQuant->text(), r.txtPrezzo->text(), r.txtPercSconto->text(), r.txtImporto->text(),
+                     r.chkEs->isChecked()};
+    }
+    auto *self = const_cast<DocumentEditor *>(this);
+    t.vatRate = txtPercIva->text();
+    t.taxable = ControlText(self, QStringLiteral("txtTotImponibile"));
+    t.vat = ControlText(self, QStringLiteral("txtTotImposta"));
+    t.withVat = ControlText(self, QStringLiteral("txtTotIva"));
+    t.exempt = ControlText(self, QStringLiteral("txtTotEsente"));
+    t.total = ControlText(self, QStringLiteral("txtTotFattura"));
+    return t;
+}
+
+void DocumentEditor::setTotalsTexts(const DocumentTotalsTexts &t) {
+    for (int i = 0; i < kDocumentRows; ++i) {
+        const DocumentRowControls &r = m_rows[i];
+        r.txtQuant->setText(t.rows[i].quantity);
+        r.txtPrezzo->setText(t.rows[i].price);
+        r.txtImporto->setText(t.rows[i].amount);
+    }
+    txtPercIva->setText(t.vatRate);
+    SetControlText(this, QStringLiteral("txtTotImponibile"), t.taxable);
+    SetControlText(this, QStringLiteral("txtTotImposta"), t.vat);
+    SetControlText(this, QStringLiteral("txtTotIva"), t.withVat);
+    SetControlText(this, QStringLiteral("txtTotEsente"), t.exempt);
+    SetControlText(this, QStringLiteral("txtTotFattura"), t.total);
+}
+
+DocumentTotalsResult DocumentEditor::cmdCalcolaClick() {
+    ensureBuilt();
+    const DocumentTotalsResult result = ComputeDocumentTotals(totalsTexts());
+    setTotalsTexts(result.texts);
+    return result;
+}
+
+// The checks of a save, in their order; false when one refused (it has warned and focused).
+bool DocumentEditor::checkBeforeSave() {
+    const DocumentTotalsResult totals = cmdCalcolaClick();
+    auto refuse = [this](const QString &text, const QString &focus) {
+        services().message(MsgKind::Warning, text, this);
+        const QString target = focus;
+        // A row field lies on a page that may be hidden: show it first.
+        for (int r = 1; r <= kDocumentRows; ++r)
+            if (target.endsWith(two(r)) && target.startsWith(QStringLiteral("txt")) &&
+                control(m_pages[(r - 1) / kRowsPerPage], target))
+                showPage((r - 1) / kRowsPerPage + 1);
+        FocusControl(this, target);
+        return false;
+    };
+    if (!totals.ok())
+        return refuse(TotalsFailureText(totals), TotalsFailureFocus(totals.control));
+    if (Trim(txtCliente->text()).isEmpty())
+        return refuse(QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la ragione "
+                                     "sociale del cliente."),
+                      QStringLiteral("txtCliente"));
+    if (Trim(txtNumFatt->text()).isEmpty())
+        return refuse(m_kind.numberMissing, QStringLiteral("txtNumFatt"));
+    if (Trim(txtData->text()).isEmpty())
+        return refuse(m_kind.dateMissing, QStringLiteral("txtData"));
+    if (!IsValidDate(txtData->text()))
+        return refuse(QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
+                                     "necessario indicare una data valida nel formato gg/mm/anno."),
+                      QStringLiteral("txtData"));
+    return true;
+}
+
+void DocumentEditor::cmdSalvaClick() { card().save(); }
+
+void DocumentEditor::showDocument(const Record &record, int number) {
+    ensureBuilt();
+    LoadRecordIntoControls(record, this);
+    lblPosizione->setText(QString::number(number));
+}
+
+void DocumentEditor::showPage(int page) {
+    ensureBuilt();
+    for (int p = 1; p <= kPages; ++p)
+        m_pages[p - 1]->setVisible(p == page);
+}
+
+// ---------------------------------------------------------------- header commands
+
+void DocumentEditor::btnCancDittaClick() { ClearCompanyBlock(this); }
+
+void DocumentEditor::impClienteClick() { ShowTrovaClienti(this, m_kind.tag); }
+
+void DocumentEditor::cmdDatiComputerClick() { OpenDatiComputer(this, m_kind.tag); }
+
+void DocumentEditor::btnLogoClick() { ShowLogoWindow(this); }
+
+void DocumentEditor::impOggiClick() { InsertToday(this); }
+
+void DocumentEditor::cmdNumerazioneClick() { OpenNumerazione(this, m_kind.tag, m_kind.numberingCaption); }
+
+void DocumentEditor::cmdGuidaClick() { OpenHelp(this, DocumentHelpTopic()); }
+
+void DocumentEditor::openSatellite(const QString &windowClass) {
+    if (!OpenDocumentSatellite(windowClass, this, m_kind.tag))
+        services().message(MsgKind::Plain, kNotYet, this);
+}
+
+// ---------------------------------------------------------------- write-backs
+
+void LoadPickedCustomer(QWidget *editor, const RecordView &customer) {
+    auto *e = qobject_cast<DocumentEditor *>(editor);
+    if (!e)
+        return;
+    e->ensureBuilt();
+    ApplyCustomerFieldSet(e->kind().tag, customer, e);
+}
+
+DocumentEditor *DocumentEditorOf(DocumentKindId kind) {
+    auto *e = qobject_cast<DocumentEditor *>(registeredWindow(DocumentKindOf(kind).reference));
+    if (e)
+        e->ensureBuilt();
+    return e;
+}
+
+} // namespace orb

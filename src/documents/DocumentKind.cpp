@@ -1,0 +1,129 @@
+#include "documents/DocumentKind.h"
+
+#include "common/SettingsKeys.h"
+
+namespace orb {
+namespace {
+
+const QString kSavePrefix = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
+
+DocumentKind quote() {
+    DocumentKind k;
+    k.id = DocumentKindId::Quote;
+    k.reference = QStringLiteral("frmPreventivi");
+    k.extension = QStringLiteral(".pre");
+    k.numberingSection = ini::NumerazionePreventivi;
+    k.tag = QStringLiteral("preventivi");
+    k.rowTagPrefix = QStringLiteral("pre_art_");
+    k.caption = QStringLiteral(" Orbisan - Emissione Preventivi");
+    k.yearCaption = QStringLiteral(" Orbisan - Emissione Preventivi anno ");
+    k.numberLabel = QStringLiteral("PREVENTIVO N.");
+    k.totalLabel = QStringLiteral("TOTALE PREVENTIVO:");
+    k.flagCaption = QStringLiteral("In sospeso");
+    k.numberingCaption = QStringLiteral("Impostazione inizio numerazione preventivi");
+    k.numberMissing = kSavePrefix + QStringLiteral("il numero del preventivo.");
+    k.dateMissing = kSavePrefix + QStringLiteral("la data del preventivo.");
+    k.hintNuovo = QStringLiteral("Predispone la schermata per l'emissione di un nuovo preventivo.");
+    k.hintSalva = QStringLiteral("Salva o aggiorna il preventivo corrente.");
+    k.hintTrova = QStringLiteral("Trova un preventivo in archivio.");
+    k.hintSospese = QStringLiteral("Visualizza il riepilogo dei preventivi in sospeso.");
+    k.hintStampa = QStringLiteral("Stampa il preventivo corrente.");
+    k.hintPrimo = QStringLiteral("Visualizza il primo preventivo in archivio.");
+    k.hintIndietro = QStringLiteral("Visualizza il preventivo precedente in archivio.");
+    k.hintAvanti = QStringLiteral("Visualizza il preventivo successivo in archivio.");
+    k.hintUltimo = QStringLiteral("Visualizza l'ultimo preventivo in archivio.");
+    k.hintEsporta = QStringLiteral("Esporta i preventivi in archivio in un file di Microsoft Excel.");
+    k.hintNumerazione =
+        QStringLiteral("Imposta il numero da cui si vuole far partire la numerazione dei preventivi.");
+    k.hintSaldata = QStringLiteral("Contrassegna come preventivo in sospeso.");
+    k.winStampa = QStringLiteral("TfrmStampaPre");
+    k.winTrova = QStringLiteral("TfrmTrovaPreventivi");
+    k.winSospese = QStringLiteral("TfrmSospesePre");
+    k.winEsporta = QStringLiteral("TfrmExpPreventivi");
+    return k;
+}
+
+// Invoices and receipts differ in their words and satellites only.
+DocumentKind paid(DocumentKindId id, const QString &plural, const QString &singular, const QString &capital,
+                  const QString &upper) {
+    DocumentKind k;
+    k.id = id;
+    k.caption = QStringLiteral(" Orbisan - Emissione ") + capital;
+    k.yearCaption = k.caption + QStringLiteral(" anno ");
+    k.numberLabel = upper + QStringLiteral(" N.");
+    k.totalLabel = QStringLiteral("TOTALE ") + upper + QStringLiteral(":");
+    k.flagCaption = QStringLiteral("Saldata");
+    k.numberingCaption = QStringLiteral("Impostazione inizio numerazione ") + plural;
+    k.numberMissing = kSavePrefix + QStringLiteral("il numero della ") + singular + QStringLiteral(".");
+    k.dateMissing = kSavePrefix + QStringLiteral("la data della ") + singular + QStringLiteral(".");
+    k.hintNuovo = QStringLiteral("Predispone la schermata per l'emissione di una nuova ") + singular + ".";
+    k.hintSalva = QStringLiteral("Salva o aggiorna la ") + singular + QStringLiteral(" corrente.");
+    k.hintTrova = QStringLiteral("Trova una ") + singular + QStringLiteral(" in archivio.");
+    k.hintSospese = QStringLiteral("Visualizza il riepilogo delle ") + plural + QStringLiteral(" non saldate.");
+    k.hintStampa = QStringLiteral("Stampa la ") + singular + QStringLiteral(" corrente.");
+    k.hintPrimo = QStringLiteral("Visualizza la prima ") + singular + QStringLiteral(" in archivio.");
+    k.hintIndietro = QStringLiteral("Visualizza la ") + singular + QStringLiteral(" precedente in archivio.");
+    k.hintAvanti = QStringLiteral("Visualizza la ") + singular + QStringLiteral(" successiva in archivio.");
+    k.hintUltimo = QStringLiteral("Visualizza l'ultima ") + singular + QStringLiteral(" in archivio.");
+    k.hintEsporta = QStringLiteral("Esporta le ") + plural + QStringLiteral(" in archivio in un file di Microsoft Excel.");
+    k.hintNumerazione =
+        QStringLiteral("Imposta il numero da cui si vuole far partire la numerazione delle ") + plural + ".";
+    k.hintSaldata = QStringLiteral("Contrassegna come ") + singular + QStringLiteral(" saldata.");
+    k.hasImportAndSummaries = true;
+    k.hintImporta = QStringLiteral("Importa dati da preventivo.");
+    k.hintRiepMensile = QStringLiteral("Visualizza il riepilogo mensile delle ") + plural + QStringLiteral(" emesse.");
+    k.hintRiepTrimestrale =
+        QStringLiteral("Visualizza il riepilogo trimestrale delle ") + plural + QStringLiteral(" emesse.");
+    k.hintRiepAnnuale = QStringLiteral("Visualizza il riepilogo annuale delle ") + plural + QStringLiteral(" emesse.");
+    k.winImporta = QStringLiteral("TfrmImportaPreventivi");
+    return k;
+}
+
+DocumentKind invoice() {
+    DocumentKind k = paid(DocumentKindId::Invoice, QStringLiteral("fatture"), QStringLiteral("fattura"),
+                          QStringLiteral("Fatture"), QStringLiteral("FATTURA"));
+    k.reference = QStringLiteral("frmFatture");
+    k.extension = QStringLiteral(".fat");
+    k.numberingSection = ini::NumerazioneFatture;
+    k.tag = QStringLiteral("fatture");
+    k.rowTagPrefix = QStringLiteral("fat_art_");
+    k.winStampa = QStringLiteral("TfrmStampaFat");
+    k.winTrova = QStringLiteral("TfrmTrovaFatture");
+    k.winSospese = QStringLiteral("TfrmSospese");
+    k.winEsporta = QStringLiteral("TfrmExpFatture");
+    k.winRiepMensile = QStringLiteral("TfrmRiepMensile");
+    k.winRiepTrimestrale = QStringLiteral("TfrmRiepTrimestrale");
+    k.winRiepAnnuale = QStringLiteral("TfrmRiepAnnuale");
+    return k;
+}
+
+DocumentKind receipt() {
+    DocumentKind k = paid(DocumentKindId::Receipt, QStringLiteral("ricevute"), QStringLiteral("ricevuta"),
+                          QStringLiteral("Ricevute"), QStringLiteral("RICEVUTA"));
+    k.reference = QStringLiteral("frmRicevute");
+    k.extension = QStringLiteral(".ric");
+    k.numberingSection = ini::NumerazioneRicevute;
+    k.tag = QStringLiteral("ricevute");
+    k.rowTagPrefix = QStringLiteral("ric_art_");
+    k.winStampa = QStringLiteral("TfrmStampaRic");
+    k.winTrova = QStringLiteral("TfrmTrovaRicevute");
+    k.winSospese = QStringLiteral("TfrmSospeseRic");
+    k.winEsporta = QStringLiteral("TfrmExpRicevute");
+    k.winRiepMensile = QStringLiteral("TfrmRiepMensileRic");
+    k.winRiepTrimestrale = QStringLiteral("TfrmRiepTrimestraleRic");
+    k.winRiepAnnuale = QStringLiteral("TfrmRiepAnnualeRic");
+    return k;
+}
+
+} // namespace
+
+const DocumentKind &DocumentKindOf(DocumentKindId id) {
+    static const DocumentKind kinds[] = {quote(), invoice(), receipt()};
+    return kinds[int(id)];
+}
+
+QString DocumentRowTag(const DocumentKind &kind, int row) {
+    return kind.rowTagPrefix + QString::number(row).rightJustified(2, QLatin1Char('0'));
+}
+
+} // namespace orb

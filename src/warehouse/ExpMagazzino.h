@@ -1,0 +1,20 @@
+#pragma once
+// The warehouse exported to "Magazzino.xls".
+
+#include "common/ExportWindow.h"
+
+namespace orb {
+
+class TfrmExpMagazzino : public ExportWindow {
+    Q_OBJECT
+public:
+    explicit TfrmExpMagazzino(QWidget *owner);
+
+protected:
+    QString archivePath() const override;
+    const RecordLayout &layout() const override;
+    QStringList previewCells(const RecordView &record) const override;
+    const HelpTopic &helpTopic() const override;
+};
+
+} // namespace orb

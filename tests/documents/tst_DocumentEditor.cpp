@@ -1,0 +1,620 @@
+#include "TestSupport.h"
+#include "common/Controls.h"
+#include "common/Messages.h"
+#include "common/Registry.h"
+#include "common/SettingsFile.h"
+#include "common/SettingsKeys.h"
+#include "common/WriteBack.h"
+#include "common/YearArchive.h"
+#include "customers/CustomerRecord.h"
+#include "documents/DocumentRules.h"
+#include "documents/DocumentSatellites.h"
+#include "documents/Fatture.h"
+#include "documents/Preventivi.h"
+#include "documents/Ricevute.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+using namespace orb;
+
+namespace {
+
+// The record as the archive holds it, from the archive format's own offsets.
+struct Slot {
+    QString control;
+    int capacity;
+    int offset;
+};
+
+QList<Slot> documentSlots() {
+    QList<Slot> s{
+        {"txtNumFatt", 30, 0},        {"txtData", 20, 31},          {"txtDitta", 50, 52},
+        {"txtViaDitta", 50, 103},     {"txtCapDitta", 12, 154},     {"txtCittaDitta", 50, 167},
+        {"txtProvDitta", 2, 218},     {"txtIvaDitta", 30, 221},     {"txtCodFiscDitta", 30, 252},
+        {"txtLibero01", 50, 283},     {"txtLibero02", 50, 334},     {"txtCliente", 50, 385},
+        {"txtViaCliente", 50, 436},   {"txtCapCliente", 12, 487},   {"txtCittaCliente", 50, 500},
+        {"txtProvCliente", 2, 551},   {"txtIvaCliente", 30, 554},   {"txtCodFiscCliente", 30, 585},
+        {"txtRiferimenti", 50, 616},  {"txtPagamento", 50, 667},    {"txtBanca", 50, 718},
+        {"txtIban", 50, 769},         {"memCodice", 30, 820},       {"memMarca", 50, 851},
+        {"memOS", 50, 902},           {"memProcessore", 50, 953},   {"memRAM", 50, 1004},
+        {"memDisco", 50, 1055},
+    };
+    struct Array {
+        const char *prefix;
+        int base, capacity;
+    };
+    for (const Array &a : {Array{"txtQuant", 1106, 6}, Array{"txtCodice", 1316, 20}, Array{"txtDesc", 1946, 55},
+                           Array{"txtPrezzo", 3626, 10}, Array{"txtPercSconto", 3956, 6},
+                           Array{"txtImporto", 4166, 10}, Array{"chkEs", 4496, 2}})
+        for (int r = 1; r <= 30; ++r)
+            s.append({QString::fromLatin1(a.prefix) + QString::number(r).rightJustified(2, '0'), a.capacity,
+                      a.base + (a.capacity + 1) * (r - 1)});
+    s += QList<Slot>{
+        {"txtTotImponibile", 10, 4586}, {"txtPercIva", 10, 4597}, {"txtTotImposta", 10, 4608},
+        {"txtTotIva", 10, 4619},        {"txtTotEsente", 10, 4630}, {"txtTotFattura", 10, 4641},
+        {"txtNote", 250, 4652},         {"chkSaldata", 2, 4903},
+    };
+    return s;
+}
+
+QByteArray ansi(const QString &text) {
+    QByteArray out;
+    for (QChar c : text)
+        out += char(c.unicode()); // Latin-1 characters only in these tests
+    return out;
+}
+
+// Every field of the record from control -> text; a flag "Sì" or "No".
+QByteArray expectedRecord(const QHash<QString, QString> &values) {
+    QByteArray r(4906, '\0');
+    for (const Slot &s : documentSlots()) {
+        QString v = values.value(s.control);
+        if (s.control.startsWith("chk") && v.isEmpty())
+            v = "No";
+        const QByteArray text = ansi(v).left(s.capacity);
+        r[s.offset] = char(text.size());
+        r.replace(s.offset + 1, text.size(), text);
+    }
+    return r;
+}
+
+class Launcher : public MainWindow {
+public:
+    Launcher() : MainWindow("frmAvvio", " Orbisan") {}
+};
+
+// The launcher and the three editors over the fake services' program folder.
+struct Env {
+    orbtest::ServicesGuard s;
+    Launcher launcher;
+    TfrmPreventivi preventivi;
+    TfrmFatture fatture;
+    TfrmRicevute ricevute;
+
+    DocumentEditor &editor(DocumentKindId id) {
+        return id == DocumentKindId::Quote ? static_cast<DocumentEditor &>(preventivi)
+               : id == DocumentKindId::Invoice ? static_cast<DocumentEditor &>(fatture)
+                                               : static_cast<DocumentEditor &>(ricevute);
+    }
+    // Shown from the launcher and the year opened.
+    DocumentEditor &open(DocumentKindId id, const QString &year = "2026") {
+        DocumentEditor &e = editor(id);
+        orbtest::activate(&e);
+        e.txtAnno->setText(year);
+        e.btnApriClick();
+        return e;
+    }
+    QString archive(DocumentKindId id, const QString &year = "2026") {
+        return s->file(year + DocumentKindOf(id).extension);
+    }
+};
+
+void fillRequired(DocumentEditor &e) {
+    e.txtCliente->setText("Rossi Mario");
+    e.txtNumFatt->setText("7");
+    e.txtData->setText("11/12/2026");
+}
+
+} // namespace
+
+class TestDocumentEditor : public QObject {
+    Q_OBJECT
+private slots:
+    // What differs between the kinds is their table; the windows follow it.
+    void kinds_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<bool>("extra");
+        QTest::addColumn<QString>("print");
+        QTest::addColumn<QString>("monthly");
+        QTest::newRow("quote") << int(DocumentKindId::Quote) << " Orbisan - Emissione Preventivi"
+                               << "PREVENTIVO N." << "TOTALE PREVENTIVO:" << "In sospeso" << false
+                               << "TfrmStampaPre" << "";
+        QTest::newRow("invoice") << int(DocumentKindId::Invoice) << " Orbisan - Emissione Fatture" << "FATTURA N."
+                                 << "TOTALE FATTURA:" << "Saldata" << true << "TfrmStampaFat" << "TfrmRiepMensile";
+        QTest::newRow("receipt") << int(DocumentKindId::Receipt) << " Orbisan - Emissione Ricevute"
+                                 << "RICEVUTA N." << "TOTALE RICEVUTA:" << "Saldata" << true << "TfrmStampaRic"
+                                 << "TfrmRiepMensileRic";
+    }
+    void kinds() {
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        QFETCH(QString, number);
+        QFETCH(QString, total);
+        QFETCH(QString, flag);
+        QFETCH(bool, extra);
+        QFETCH(QString, print);
+        QFETCH(QString, monthly);
+        Env env;
+        const auto id = DocumentKindId(kind);
+        DocumentEditor &e = env.editor(id);
+        QCOMPARE(e.windowTitle(), caption);
+        QVERIFY(!control(&e, "txtCliente")); // made at the first show
+        e.ensureBuilt();
+        QCOMPARE(e.titNumFatt->text(), number);
+        QCOMPARE(e.titTotFattura->text(), total);
+        QCOMPARE(e.chkSaldata->text(), flag);
+        for (const char *c : {"cmdImporta", "cmdRiepMensile", "cmdRiepTrimestrale", "cmdRiepAnnuale"})
+            QCOMPARE(control(&e, c) != nullptr, extra);
+        QVERIFY(control(&e, "txtPercSconto30") && control(&e, "chkEs30") && control(&e, "impMag30") &&
+                control(&e, "grpPage06") && control(&e, "imgAvanti_E") && control(&e, "imgIndietro_F"));
+
+        // The commands open their kind's window, with its tag.
+        QStringList opened;
+        auto record = [&](const QString &cls) {
+            return std::make_unique<DocumentSatelliteEntry>(cls, [&opened, cls](QWidget *editor, const QString &tag) {
+                opened << cls + ":" + editor->objectName() + ":" + tag;
+            });
+        };
+        auto a = record(print);
+        auto b = record(monthly.isEmpty() ? QStringLiteral("none") : monthly);
+        env.open(id);
+        orbtest::clickWidget(control(&e, "cmdStampa"));
+        if (extra)
+            orbtest::clickWidget(control(&e, "cmdRiepMensile"));
+        QStringList expected{print + ":" + e.objectName() + ":" + e.kind().tag};
+        if (extra)
+            expected << monthly + ":" + e.objectName() + ":" + e.kind().tag;
+        QCOMPARE(opened, expected);
+        QCOMPARE(e.windowTitle(), DocumentKindOf(id).yearCaption + "2026");
+    }
+
+    // The commands whose windows exist open them modally over the editor.
+    void commandsOpen_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("numbering") << int(DocumentKindId::Quote) << "cmdNumerazione" << "TfrmNumerazione";
+        QTest::newRow("computer") << int(DocumentKindId::Invoice) << "cmdDatiComputer" << "TfrmDatiComputer";
+        QTest::newRow("logo") << int(DocumentKindId::Receipt) << "btnLogo" << "TfrmLogo";
+        QTest::newRow("tax code") << int(DocumentKindId::Receipt) << "btnCodFiscCliente" << "TfrmCodFisc";
+        QTest::newRow("vat number") << int(DocumentKindId::Quote) << "btnIvaDitta" << "TfrmPartitaIva";
+        QTest::newRow("yearly invoices") << int(DocumentKindId::Invoice) << "cmdRiepAnnuale" << "TfrmRiepAnnuale";
+        QTest::newRow("quarterly receipts") << int(DocumentKindId::Receipt) << "cmdRiepTrimestrale"
+                                            << "TfrmRiepTrimestraleRic";
+    }
+    void commandsOpen() {
+        QFETCH(int, kind);
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        Env env;
+        DocumentEditor &e = env.open(DocumentKindId(kind));
+        orbtest::clickWidget(control(&e, command));
+        QCOMPARE(env.s->modalShown, QStringList{window});
+    }
+
+    // A typed document is stored byte for byte where the archive format puts each field.
+    void recordBytes() {
+        Env env;
+        DocumentEditor &e = env.open(DocumentKindId::Invoice);
+        QHash<QString, QString> v;
+        for (const Slot &s : documentSlots()) {
+            if (s.control.startsWith("chk") || s.control.startsWith("txtImporto") || s.control.startsWith("txtTot") ||
+                s.control.startsWith("txtQuant") || s.control.startsWith("txtPrezzo") ||
+                s.control.startsWith("txtPercSconto") || s.control == "txtPercIva")
+                continue;
+            // A distinct text per field, as long as the field holds.
+            const QString text = (s.control.mid(3) + "·" + QString::number(s.offset)).left(s.capacity);
+            SetControlText(&e, s.control, "  " + text + " ");
+            v[s.control] = text;
+        }
+        e.txtData->setText(" 05/03/2026");
+        v["txtData"] = "05/03/2026";
+        SetControlText(&e, "txtCittaCliente", "Città");
+        v["txtCittaCliente"] = "Città";
+        e.row(3).txtQuant->setText("2");
+        e.row(3).txtPrezzo->setText("10,5");
+        e.row(3).txtPercSconto->setText("10");
+        e.row(30).txtPrezzo->setText("4,00");
+        e.row(30).chkEs->setChecked(true);
+        e.txtPercIva->setText("22");
+        e.chkSaldata->setChecked(true);
+        v.insert({{"txtQuant03", "2"}, {"txtPrezzo03", "10,5"}, {"txtPercSconto03", "10"}, {"txtImporto03", "18,90"},
+                  {"txtQuant30", "1"}, {"txtPrezzo30", "4,00"}, {"txtImporto30", "4,00"}, {"chkEs30", "Sì"},
+                  {"txtPercIva", "22"}, {"txtTotImponibile", "18,90"}, {"txtTotImposta", "4,16"},
+                  {"txtTotIva", "23,06"}, {"txtTotEsente", "4,00"}, {"txtTotFattura", "27,06"},
+                  {"chkSaldata", "Sì"}});
+        e.cmdSalvaClick();
+        QCOMPARE(env.s->lastMessage(), msg::CardInserted);
+        const QByteArray bytes = orbtest::readFile(env.archive(DocumentKindId::Invoice));
+        const QByteArray expected = expectedRecord(v);
+        QCOMPARE(bytes.size(), 4906);
+        for (const Slot &s : documentSlots())
+            QVERIFY2(bytes.mid(s.offset, s.capacity + 1) == expected.mid(s.offset, s.capacity + 1),
+                     qPrintable(s.control));
+        QCOMPARE(bytes, expected);
+        QCOMPARE(quint8(bytes[4583]), quint8(2)); // row 30 exempt: "Sì"
+        QCOMPARE(bytes.mid(4496, 3), QByteArray("\x02No", 3));
+    }
+
+    // A record written by hand from the archive format loads into the controls.
+    void fixtureLoads() {
+        Env env;
+        QHash<QString, QString> v{{"txtNumFatt", "12/2014"},  {"txtData", "31/01/2014"}, {"txtDitta", "Orbisan Srl"},
+                                  {"txtCliente", "Bianchi"},  {"memDisco", "SSD 1 TB"},  {"txtQuant01", "3"},
+                                  {"txtCodice30", "ART-30"},  {"txtDesc17", "Cavo HDMI"}, {"txtImporto02", "9,99"},
+                                  {"chkEs02", "Sì"},          {"txtPercIva", "22"},      {"txtTotFattura", "123,45"},
+                                  {"txtNote", "Consegna"},    {"chkSaldata", "Sì"}};
+        orbtest::writeFile(env.archive(DocumentKindId::Receipt), orbtest::readFile(orbtest::fixture("document-one.ric")));
+        QCOMPARE(orbtest::readFile(orbtest::fixture("document-one.ric")), expectedRecord(v));
+        DocumentEditor &e = env.open(DocumentKindId::Receipt);
+        orbtest::clickWidget(control(&e, "cmdPrimo"));
+        QCOMPARE(e.lblPosizione->text(), QString("1"));
+        for (auto it = v.cbegin(); it != v.cend(); ++it) {
+            if (it.key().startsWith("chk"))
+                QVERIFY2(IsChecked(&e, it.key()), qPrintable(it.key()));
+            else
+                QCOMPARE(ControlText(&e, it.key()), it.value());
+        }
+        QVERIFY(!e.row(1).chkEs->isChecked());
+    }
+
+    // The checks run in their order after the totals; a refused save writes nothing and
+    // leaves lblPosizione as it was.
+    void refusedSaves_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        const DocumentKind &k = DocumentKindOf(DocumentKindId::Quote);
+        QTest::newRow("customer") << "txtCliente" << "   "
+                                  << "Attenzione: per salvare la scheda è necessario indicare il nome o la ragione "
+                                     "sociale del cliente."
+                                  << "txtCliente";
+        QTest::newRow("number") << "txtNumFatt" << " " << k.numberMissing << "txtNumFatt";
+        QTest::newRow("date") << "txtData" << "" << k.dateMissing << "txtData";
+        QTest::newRow("no such date") << "txtData" << "31/02/2014"
+                                      << "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda "
+                                         "è necessario indicare una data valida nel formato gg/mm/anno."
+                                      << "txtData";
+        QTest::newRow("price") << "txtPrezzo08" << "1,2,3"
+                               << TotalsFailureText({{}, TotalsFailure::NotANumber, "txtPrezzo08"}) << "txtPrezzo08";
+        QTest::newRow("vat rate") << "txtPercIva" << "2x"
+                                  << TotalsFailureText({{}, TotalsFailure::NotANumber, "txtPercIva"}) << "txtPercIva";
+        QTest::newRow("amount too wide")
+            << "txtQuant12" << "999999" << TotalsFailureText({{}, TotalsFailure::TooWide, "txtImporto12"})
+            << "txtQuant12";
+    }
+    void refusedSaves() {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        Env env;
+        DocumentEditor &e = env.open(DocumentKindId::Quote);
+        fillRequired(e);
+        e.row(12).txtPrezzo->setText("99999,99");
+        e.row(1).txtQuant->setText("2");
+        e.row(1).txtPrezzo->setText("5");
+        // A customer missing still leaves the totals computed.
+        SetControlText(&e, field, value);
+        e.lblPosizione->setText("3");
+        env.s->clearRecords();
+        e.cmdSalvaClick();
+        QCOMPARE(env.s->messages.size(), 1);
+        QCOMPARE(env.s->lastKind(), MsgKind::Warning);
+        QCOMPARE(env.s->lastMessage(), message);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QVERIFY(!QFileInfo::exists(env.archive(DocumentKindId::Quote)));
+        QCOMPARE(e.lblPosizione->text(), QString("3"));
+        if (field == "txtCliente")
+            QCOMPARE(e.row(1).txtImporto->text(), QString("10,00"));
+    }
+
+    void appendThenRewrite() {
+        Env env;
+        DocumentEditor &e = env.open(DocumentKindId::Invoice);
+        fillRequired(e);
+        e.cmdSalvaClick();
+        QCOMPARE(env.s->lastMessage(), msg::CardInserted);
+        QCOMPARE(e.lblPosizione->text(), QString("1"));
+        e.txtCliente->setText("Verdi");
+        e.cmdSalvaClick();
+        QCOMPARE(env.s->lastKind(), MsgKind::Information);
+        QCOMPARE(env.s->lastMessage(), msg::ChangesSaved);
+        QCOMPARE(e.lblPosizione->text(), QString("1"));
+        const QByteArray bytes = orbtest::readFile(env.archive(DocumentKindId::Invoice));
+        QCOMPARE(bytes.size(), 4906);
+        QCOMPARE(bytes.mid(385, 6), QByteArray("\x05Verdi"));
+        // A new document after that is appended as record 2.
+        e.cmdNuovoClick();
+        QCOMPARE(e.txtNumFatt->text(), QString("2"));
+        fillRequired(e);
+        e.cmdSalvaClick();
+        QCOMPARE(e.lblPosizione->text(), QString("2"));
+        QCOMPARE(QFileInfo(env.archive(DocumentKindId::Invoice)).size(), 2 * 4906);
+    }
+
+    void saveAccessFailure() {
+        Env env;
+        DocumentEditor &e = env.open(DocumentKindId::Receipt);
+        QDir().mkpath(env.archive(DocumentKindId::Receipt)); // a folder where the archive should be
+        fillRequired(e);
+        e.cmdSalvaClick();
+        QCOMPARE(env.s->lastKind(), MsgKind::Warning);
+        QCOMPARE(env.s->lastMessage(), msg::AccessFailure);
+        QCOMPARE(e.lblPosizione->text(), QString());
+    }
+
+    void proposedNumber_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("defaults") << "" << 0 << "" << 2026 << "1";
+        QTest::newRow("start and count") << "100" << 3 << "No" << 2026 << "103";
+        QTest::newRow("with year") << "100" << 3 << "Sì" << 2015 << "103/2015";
+        QTest::newRow("trimmed option") << "1" << 0 << " Sì " << 2014 << "1/2014";
+        QTest::newRow("lower case") << "5" << 1 << "sì" << 2014 << "6";
+        QTest::newRow("upper case") << "5" << 1 << "SI" << 2014 << "6";
+        QTest::newRow("zero start") << "0" << 0 << "" << 2014 << "0";
+        QTest::newRow("blank start") << "  " << 4 << "" << 2014 << "5";
+        QTest::newRow("not a number") << "1a" << 4 << "" << 2014 << "!";
+        QTest::newRow("decimal") << "1,5" << 4 << "" << 2014 << "!";
+    }
+    void proposedNumber() {
+        QFETCH(QString, start);
+        QFETCH(int, count);
+        QFETCH(QString, option);
+        QFETCH(int, year);
+        QFETCH(QString, number);
+        const std::optional<QString> n = ProposedDocumentNumber(start, count, option, QDate(year, 6, 1));
+        QCOMPARE(n.value_or("!"), number);
+    }
+
+    // New reads the kind's options, counts the archive (creating it) and proposes today.
+    void newDocument() {
+        Env env;
+        SettingsWrite(ini::NumerazioneRicevute, ini::Inizio, "100");
+        SettingsWrite(ini::NumerazioneRicevute, ini::AnnoSolare, "Sì");
+        SettingsWrite(ini::NumerazioneFatture, ini::Inizio, "50");
+        env.s->todayValue = QDate(2015, 3, 9);
+        orbtest::writeFile(env.archive(DocumentKindId::Receipt, "2014"), QByteArray(3 * 4906 + 100, 'x'));
+        DocumentEditor &e = env.open(DocumentKindId::Receipt, "2014");
+        e.txtCliente->setText("Rossi");
+        e.lblPosizione->setText("2");
+        e.cmdNuovoClick();
+        QCOMPARE(e.txtNumFatt->text(), QString("103/2015"));
+        QCOMPARE(e.txtData->text(), QString("09/03/2015"));
+        QCOMPARE(e.txtCliente->text(), QString());
+        QCOMPARE(e.lblPosizione->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), e.txtCliente);
+
+        DocumentEditor &q = env.open(DocumentKindId::Quote, "2014");
+        QVERIFY(!QFileInfo::exists(env.archive(DocumentKindId::Quote, "2014")));
+        q.cmdNuovoClick();
+        QCOMPARE(q.txtNumFatt->text(), QString("1"));
+        QCOMPARE(QFileInfo(env.archive(DocumentKindId::Quote, "2014")).size(), 0);
+
+        // A start edited by hand into something else: the document is blanked, no number.
+        SettingsWrite(ini::NumerazionePreventivi, ini::Inizio, "uno");
+        q.txtCliente->setText("Rossi");
+        q.cmdNuovoClick();
+        QCOMPARE(env.s->lastKind(), MsgKind::Error);
+        QCOMPARE(env.s->lastMessage(), msg::AccessFailure);
+        QCOMPARE(q.txtCliente->text(), QString());
+        QCOMPARE(q.txtNumFatt->text(), QString());
+    }
+
+    void yearPanel_data() {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("four digits") << "0000" << true;
+        QTest::newRow("three") << "201" << false;
+        QTest::newRow("blank inside") << "20 4" << false;
+        QTest::newRow("path") << "../1" << false;
+    }
+    void yearPanel() {
+        QFETCH(QString, year);
+        QFETCH(bool, opens);
+        Env env;
+        DocumentEditor &e = env.open(DocumentKindId::Quote, year);
+        QCOMPARE(e.panContainer->isVisible(), opens);
+        QCOMPARE(e.panAvvio->isVisible(), !opens);
+        if (opens) {
+            QCOMPARE(e.lblFile->text(), env.s->file(year + ".pre"));
+            QCOMPARE(QApplication::focusWidget(), e.txtCliente);
+        } else {
+            QCOMPARE(env.s->lastMessage(), msg::WrongYear);
+            QCOMPARE(QApplication::focusWidget(), e.txtAnno);
+            QCOMPARE(e.txtAnno->text(), year);
+        }
+        QVERIFY(!QFileInfo::exists(env.s->file(year + ".pre")));
+    }
+
+    // The reset keeps the company block, payment, bank, IBAN and VAT rate.
+    void clearKeeps() {
+        Env env;
+        DocumentEditor &e = env.open(DocumentKindId::Invoice);
+        const QStringList kept{"txtDitta",    "txtViaDitta", "txtCapDitta",  "txtCittaDitta", "txtProvDitta",
+                               "txtIvaDitta", "txtCodFiscDitta", "txtLibero01", "txtLibero02", "txtPagamento",
+                               "txtBanca",    "txtIban",     "txtPercIva"};
+        for (const QString &c : kept)
+            SetControlText(&e, c, c + "!");
+        for (const Slot &s : documentSlots())
+            if (!kept.contains(s.control))
+                s.control.startsWith("chk") ? void(SetChecked(&e, s.control, true))
+                                            : void(SetControlText(&e, s.control, "x"));
+        e.lblPosizione->setText("4");
+        e.showPage(4);
+        e.clearDocument();
+        for (const Slot &s : documentSlots()) {
+            if (kept.contains(s.control))
+                QCOMPARE(ControlText(&e, s.control), s.control + "!");
+            else if (s.control.startsWith("chk"))
+                QVERIFY2(!IsChecked(&e, s.control), qPrintable(s.control));
+            else
+                QVERIFY2(ControlText(&e, s.control).isEmpty(), qPrintable(s.control)); // amounts not "0,00"
+        }
+        QVERIFY(e.page(1)->isVisible() && !e.page(4)->isVisible());
+        QCOMPARE(e.lblPosizione->text(), QString());
+    }
+
+    // The picker's choice reaches the editor of its tag only, 13 values trimmed.
+    void customerWriteBack() {
+        Env env;
+        Record r(CustomerLayout());
+        const QStringList names{"CodCliente", "Cliente", "Via", "Cap", "Citta", "Prov", "TelCasa", "CodFisc",
+                                "PartitaIva", "Codice", "Marca", "OS", "Processore", "RAM", "Disco"};
+        const QStringList values{"C1", " Neri Anna ", QString(110, 'v'), "00100", "Roma", "rm", "06123",
+                                 "NRENNA80A41H501X", "01234567890", "PC-1", "", "Linux", "i7", "32 GB", "SSD"};
+        for (int i = 0; i < values.size(); ++i)
+            r.setText(names[i], values[i]);
+        for (DocumentKindId id : {DocumentKindId::Quote, DocumentKindId::Invoice, DocumentKindId::Receipt}) {
+            env.editor(id).ensureBuilt();
+            SetControlText(&env.editor(id), "txtRiferimenti", "rif");
+            SetControlText(&env.editor(id), "memMarca", "old");
+        }
+        QVERIFY(ApplyWriteBack("frmTrovaClienti", "ricevute", RecordView(r), 5));
+        DocumentEditor &e = env.ricevute;
+        const QStringList targets{"txtCliente", "txtViaCliente", "txtCapCliente", "txtCittaCliente",
+                                  "txtProvCliente", "txtCodFiscCliente", "txtIvaCliente", "memCodice", "memMarca",
+                                  "memOS", "memProcessore", "memRAM", "memDisco"};
+        const QStringList expected{"Neri Anna", QString(110, 'v'), "00100", "Roma", "rm", "NRENNA80A41H501X",
+                                   "01234567890", "PC-1", "", "Linux", "i7", "32 GB", "SSD"};
+        for (int i = 0; i < targets.size(); ++i)
+            QCOMPARE(ControlText(&e, targets[i]), expected[i]);
+        QCOMPARE(ControlText(&e, "txtRiferimenti"), QString("rif"));
+        QCOMPARE(e.lblPosizione->text(), QString());
+        QCOMPARE(ControlText(&env.fatture, "memMarca"), QString("old"));
+        QCOMPARE(ControlText(&env.preventivi, "txtCliente"), QString());
+        QVERIFY(!ApplyWriteBack("frmTrovaClienti", "Fatture", RecordView(r), 5));
+    }
+
+    // Show reads the thirteen keys; close writes them trimmed and returns to the launcher,
+    // also when a write fails.
+    void settingsPerKind_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("quote") << int(DocumentKindId::Quote);
+        QTest::newRow("receipt") << int(DocumentKindId::Receipt);
+    }
+    void settingsPerKind() {
+        QFETCH(int, kind);
+        Env env;
+        const QList<std::pair<QString, QString>> keys{
+            {ini::Nome, "txtDitta"},          {ini::Indirizzo, "txtViaDitta"},      {ini::Cap, "txtCapDitta"},
+            {ini::Comune, "txtCittaDitta"},   {ini::Provincia, "txtProvDitta"},     {ini::PartitaIva, "txtIvaDitta"},
+            {ini::CodiceFiscale, "txtCodFiscDitta"}, {ini::CampoLibero1, "txtLibero01"},
+            {ini::CampoLibero2, "txtLibero02"}, {ini::Pagamento, "txtPagamento"}, {ini::BancaAppoggio, "txtBanca"},
+            {ini::Iban, "txtIban"},           {ini::AliquotaIva, "txtPercIva"}};
+        for (const auto &[key, c] : keys)
+            SettingsWrite(ini::Ditta, key, key + QString(60, 'x'));
+        DocumentEditor &e = env.editor(DocumentKindId(kind));
+        orbtest::activate(&e);
+        QVERIFY(e.panAvvio->isVisible() && !e.panContainer->isVisible());
+        QCOMPARE(e.txtAnno->text(), QString("2026"));
+        for (const auto &[key, c] : keys)
+            QCOMPARE(ControlText(&e, c), key + QString(60, 'x')); // shown whole
+        for (const auto &[key, c] : keys)
+            SetControlText(&e, c, "  " + c + " ");
+        e.close();
+        for (const auto &[key, c] : keys)
+            QCOMPARE(SettingsRead(ini::Ditta, key), c);
+        QVERIFY(!e.isVisible());
+        QVERIFY(env.launcher.isVisible());
+
+        // A settings file that cannot be written: the error is shown, the launcher still comes.
+        orbtest::activate(&e);
+        QFile::remove(env.s->file("Orbisan.ini"));
+        QDir().mkpath(env.s->file("Orbisan.ini"));
+        env.s->clearRecords();
+        e.close();
+        QVERIFY(!env.s->messages.isEmpty());
+        QVERIFY(!e.isVisible());
+        QVERIFY(env.launcher.isVisible());
+    }
+
+    void headerConventions() {
+        Env env;
+        DocumentEditor &e = env.editor(DocumentKindId::Invoice);
+        orbtest::activate(&e);
+        // Return in the year goes to Apri without opening the year.
+        orbtest::pressKey(e.txtAnno, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), e.btnApri);
+        QVERIFY(e.panAvvio->isVisible());
+        e.btnApriClick();
+        // Return along the chain, and from the VAT rate into the note.
+        QWidget *iban = control(&e, "txtIban");
+        orbtest::focusTo(iban);
+        orbtest::pressKey(iban, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), e.txtNote);
+        orbtest::pressKey(e.txtNote, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtDitta"));
+        // The VAT rate blanks the totals at every key and is normalised when left.
+        SetControlText(&e, "txtTotFattura", "12,00");
+        orbtest::typeInto(e.txtPercIva, "22,50a");
+        QCOMPARE(e.txtPercIva->text(), QString("22,50"));
+        QCOMPARE(ControlText(&e, "txtTotFattura"), QString());
+        orbtest::focusTo(e.txtNote);
+        QCOMPARE(e.txtPercIva->text(), QString("22,5"));
+        // Digits only in the VAT numbers; tax codes upper-cased on release.
+        QLineEdit *iva = control<QLineEdit>(&e, "txtIvaCliente");
+        orbtest::typeInto(iva, "12a3");
+        QCOMPARE(iva->text(), QString("123"));
+        QLineEdit *cf = control<QLineEdit>(&e, "txtCodFiscCliente");
+        orbtest::typeInto(cf, "rssmra");
+        QCOMPARE(cf->text(), QString("RSSMRA"));
+        // Tab leaves page 1 for the VAT rate; the later pages come after the flag.
+        orbtest::focusTo(e.row(5).chkEs);
+        orbtest::pressKey(e.row(5).chkEs, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), e.txtPercIva);
+        // Today.
+        e.txtData->setText("31/02/2014");
+        orbtest::clickWidget(control(&e, "impOggi"));
+        QCOMPARE(e.txtData->text(), QString("11/12/2026"));
+    }
+
+    void hints() {
+        Env env;
+        DocumentEditor &q = env.open(DocumentKindId::Quote);
+        // The offscreen screen is smaller than the editor.
+        q.setWindowState(Qt::WindowNoState);
+        q.setGeometry(0, 0, 1360, 760);
+        QCoreApplication::processEvents();
+        auto over = [&](QWidget *w, QPoint at = QPoint(3, 3)) {
+            QTest::mouseMove(q.windowHandle(), w->mapTo(&q, at));
+            return q.panInfo->text();
+        };
+        QCOMPARE(over(q.chkSaldata), QString("Contrassegna come preventivo in sospeso."));
+        QCOMPARE(over(control(&q, "panCliente"), QPoint(5, 280)), QString());
+        QCOMPARE(over(control(&q, "cmdNuovo")),
+                 QString("Predispone la schermata per l'emissione di un nuovo preventivo."));
+        QCOMPARE(over(control(&q, "btnCancDitta")), QString("Cancella i dati della Ditta emittente."));
+    }
+};
+
+QTEST_MAIN(TestDocumentEditor)
+#include "tst_DocumentEditor.moc"
