@@ -1,6 +1,11 @@
-// Times the list machinery on a price list of 100,000 computers in a temporary folder: a
-// plain sequential read, a criteria search, a self-filling list, a line lookup, the export
-// preview and the export file. Prints one line per step, in milliseconds.
+// Times the list machinery on a price list of computers: a plain sequential read, a
+// criteria search, a self-filling list, a line lookup, the export preview and the export
+// file. Prints one line per step: its time in milliseconds, what it produced, its ratio to
+// the sequential read of the same run and the peak memory so far.
+//
+//   orbisan-bench-lists [cards [folder]]
+// cards defaults to 100,000; folder (default: the system's temporary folder) keeps the
+// generated archive in orbisan-bench-<cards>/ and reuses it when it is already there.
 
 #include "common/Archive.h"
 #include "common/ListWindow.h"
@@ -17,7 +22,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTemporaryDir>
+#include <QDir>
+#include <QLocale>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <sys/resource.h>
@@ -48,9 +55,7 @@ private:
     QString m_folder;
 };
 
-constexpr int kCards = 100000;
-
-void WriteArchive(const QString &path) {
+void WriteArchive(const QString &path, int cards) {
     static const char *brands[] = {"Dell", "Acer", "HP", "Lenovo", "Asus", "Apple", "MSI", "Toshiba"};
     static const char *models[] = {"Vostro 3520", "Aspire 5", "ProBook 450 G9", "ThinkPad T14",
                                    "VivoBook 15", "MacBook Air M2", "Modern 14", "Satellite Pro"};
@@ -61,7 +66,7 @@ void WriteArchive(const QString &path) {
         qFatal("cannot write %s", qPrintable(path));
     Record r(ComputerLayout());
     QByteArray block;
-    for (int i = 0; i < kCards; ++i) {
+    for (int i = 0; i < cards; ++i) {
         r.setText("Tipologia", i % 5 ? "Portatile" : "Desktop");
         r.setText("Codice", QStringLiteral("ART-%1").arg(i, 6, 10, QLatin1Char('0')));
         r.setText("Prezzo", QStringLiteral("%1,%2").arg(300 + i % 2000).arg(i % 100, 2, 10, QLatin1Char('0')));
@@ -94,21 +99,27 @@ void WriteArchive(const QString &path) {
     file.write(block);
 }
 
-// Runs `step`, then prints its time and what `detail` says of the result.
-template <class F>
-void Report(const char *what, F &&step, const std::function<QString()> &detail = {}) {
-    QElapsedTimer t;
-    t.start();
-    step();
-    const double ms = t.nsecsElapsed() / 1e6;
-    std::printf("%-46s %9.1f ms  %s\n", what, ms, detail ? qPrintable(detail()) : "");
-    std::fflush(stdout);
-}
-
 long PeakMiB() {
     struct rusage u {};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss / 1024;
+}
+
+double g_readMs = 0; // the sequential read of this run, once timed
+
+// Runs `step`, then prints its time, what `detail` says of the result, its ratio to the
+// sequential read and the peak memory so far.
+template <class F>
+double Report(const QString &what, F &&step, const std::function<QString()> &detail = {}) {
+    QElapsedTimer t;
+    t.start();
+    step();
+    const double ms = t.nsecsElapsed() / 1e6;
+    const QString ratio = g_readMs > 0 ? QStringLiteral("%1x read").arg(ms / g_readMs, 0, 'f', 2) : QString();
+    std::printf("%-46s %9.1f ms  %-18s %10s  peak %ld MiB\n", qPrintable(what), ms,
+                detail ? qPrintable(detail()) : "", qPrintable(ratio), PeakMiB());
+    std::fflush(stdout);
+    return ms;
 }
 
 } // namespace
@@ -117,54 +128,80 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    BenchServices services(dir.path() + QLatin1Char('/'));
+    const QStringList args = app.arguments();
+    bool ok = true;
+    const int cards = args.size() > 1 ? QString(args[1]).remove(QLatin1Char(',')).toInt(&ok) : 100000;
+    if (!ok || cards <= 0)
+        qFatal("usage: orbisan-bench-lists [cards [folder]]");
+    const QString base = args.size() > 2 ? args[2] : QDir::tempPath();
+    const QString folder = QStringLiteral("%1/orbisan-bench-%2/").arg(base).arg(cards);
+    QDir().mkpath(folder);
+    BenchServices services(folder);
     installServices(&services);
     const QString path = programFile(QLatin1String(kComputerFile));
+    const QString count = QLocale(QLocale::English).toString(cards);
 
-    Report("generate 100,000 cards", [&] { WriteArchive(path); },
-           [&] { return QStringLiteral("%1 MB").arg(QFileInfo(path).size() / 1e6, 0, 'f', 1); });
+    if (QFileInfo(path).size() == qint64(cards) * kComputerRecordSize)
+        std::printf("reusing %s\n", qPrintable(path));
+    else
+        Report(QStringLiteral("generate %1 cards").arg(count), [&] { WriteArchive(path, cards); },
+               [&] { return QStringLiteral("%1 MB").arg(QFileInfo(path).size() / 1e6, 0, 'f', 1); });
 
     long sum = 0;
-    Report("plain sequential read (1 MiB blocks)", [&] {
-               ArchiveFile a(path, kComputerRecordSize);
-               a.scan([&](int, const char *data) {
-                   sum += data[0] != 0;
-                   return true;
-               });
-           },
-           [&] { return QStringLiteral("%1 records").arg(sum); });
+    auto readAll = [&] {
+        sum = 0;
+        ArchiveFile a(path, kComputerRecordSize);
+        a.scan([&](int, const char *data) {
+            sum += data[0] != 0;
+            return true;
+        });
+    };
+    // The cache is warmed first, and the read's best of three is the yardstick (a shared
+    // machine makes one read vary by two or three times).
+    readAll();
+    double best = 1e100;
+    for (int i = 0; i < 2; ++i) {
+        QElapsedTimer t;
+        t.start();
+        readAll();
+        best = std::min(best, t.nsecsElapsed() / 1e6);
+    }
+    const double last = Report(QStringLiteral("plain sequential read (1 MiB blocks)"), readAll,
+                               [&] { return QStringLiteral("%1 records").arg(sum); });
+    g_readMs = std::min(best, last);
+    std::printf("%-46s %9.1f ms\n", "sequential read, best of three", g_readMs);
 
     {
         TfrmTrovaComputer w(nullptr);
         w.show();
         w.findChild<QLineEdit *>("txtMarca")->setText("dell");
         w.findChild<QLineEdit *>("txtRAM")->setText("16 gb");
-        Report("search, 2 criteria (score, lines, sort, fill)", [&] { w.btnCercaClick(); },
+        Report(QStringLiteral("search, 2 criteria (score, lines, sort, fill)"), [&] { w.btnCercaClick(); },
                [&] { return QStringLiteral("%1 lines").arg(w.lstRecords->count()); });
     }
     {
         TfrmTrovaComputer w(nullptr);
         w.show();
-        Report("search, no criterion (every card listed)", [&] { w.btnCercaClick(); },
+        Report(QStringLiteral("search, no criterion (every card listed)"), [&] { w.btnCercaClick(); },
                [&] { return QStringLiteral("%1 lines").arg(w.lstRecords->count()); });
         w.txtTrova->setText("scheda che non c'e");
-        Report("find over the whole list (not found)", [&] { w.btnTrovaClick(); });
+        Report(QStringLiteral("find over the whole list (not found)"), [&] { w.btnTrovaClick(); });
         w.lstRecords->selectRow(w.lstRecords->count() / 2);
-        Report("double-click lookup (whole archive)", [&] { w.lstRecordsDblClick(); });
+        Report(QStringLiteral("double-click lookup (whole archive)"), [&] { w.lstRecordsDblClick(); });
     }
     {
         TfrmDisponibili w(nullptr);
-        Report("availability list, fill on show", [&] { w.show(); },
+        Report(QStringLiteral("availability list, fill on show"), [&] { w.show(); },
                [&] { return QStringLiteral("%1 lines").arg(w.lstRecords->count()); });
     }
     {
         TfrmExpComputer w(nullptr);
-        Report("export preview, fill on show", [&] { w.show(); },
+        Report(QStringLiteral("export preview, fill on show"), [&] { w.show(); },
                [&] { return QStringLiteral("%1 rows x 25").arg(w.rows().rows()); });
-        Report("export file write", [&] { w.cmdEsportaClick(); },
+        Report(QStringLiteral("export file write"), [&] { w.cmdEsportaClick(); },
                [&] { return QStringLiteral("%1 MB").arg(QFileInfo(programFile("Computer.xls")).size() / 1e6, 0, 'f', 1); });
     }
+    QFile::remove(programFile("Computer.xls"));
     std::printf("peak memory %ld MiB, messages %d\n", PeakMiB(), services.messages);
     return services.messages == 0 ? 0 : 1;
 }

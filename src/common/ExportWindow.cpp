@@ -1,6 +1,7 @@
 #include "common/ExportWindow.h"
 
 #include "common/Text.h"
+#include "platform/Ansi.h"
 #include "platform/Artwork.h"
 #include "platform/Services.h"
 #include "common/SharedDialogs.h"
@@ -11,52 +12,154 @@
 #include <QLabel>
 #include <QTableView>
 
+#include <cstring>
+
 namespace orb {
 
 // ---------------------------------------------------------------- PreviewRows
 
-void PreviewRows::append(const QStringList &cells) {
-    QString text;
-    qsizetype length = 0;
-    for (int c = 0; c < m_columns && c < cells.size(); ++c)
-        length += cells[c].size();
-    text.reserve(length);
-    for (int c = 0; c < m_columns; ++c) {
-        if (c < cells.size())
-            text += cells[c];
-        m_ends.push_back(quint32(text.size()));
+// A row in the file: a format byte (0 Windows-1252, 1 UTF-16), then per cell its length in
+// bytes (one byte below 255, else 255 and four bytes) and its bytes.
+namespace {
+enum : char { AnsiRow = 0, Utf16Row = 1 };
+constexpr qsizetype kWindowBytes = 1 << 20;
+
+void PutLength(std::string &out, quint32 n) {
+    if (n < 255) {
+        out.push_back(char(n));
+        return;
     }
-    m_text.append(std::move(text));
+    out.push_back(char(255));
+    out.append(reinterpret_cast<const char *>(&n), sizeof n);
+}
+// Reads a length and moves past it.
+quint32 GetLength(const char *&p) {
+    const auto b = static_cast<unsigned char>(*p++);
+    if (b < 255)
+        return b;
+    quint32 n;
+    std::memcpy(&n, p, sizeof n);
+    p += sizeof n;
+    return n;
+}
+// The bytes of a row need not be aligned for QChar.
+QString Utf16Text(const char *p, quint32 bytes) {
+    QString out(qsizetype(bytes / 2), Qt::Uninitialized);
+    std::memcpy(out.data(), p, bytes);
+    return out;
+}
+} // namespace
+
+void PreviewRows::append(const QStringList &cells) {
+    bool ansi = true;
+    for (int c = 0; c < m_columns && c < cells.size() && ansi; ++c)
+        ansi = AnsiCanEncode(cells[c]);
+    std::string &row = m_row;
+    row.clear();
+    row.push_back(ansi ? AnsiRow : Utf16Row);
+    for (int c = 0; c < m_columns; ++c) {
+        const QString text = c < cells.size() ? cells[c] : QString();
+        if (ansi) {
+            const QByteArray bytes = AnsiEncode(text);
+            PutLength(row, quint32(bytes.size()));
+            row.append(bytes.constData(), size_t(bytes.size()));
+        } else {
+            PutLength(row, quint32(text.size() * 2));
+            row.append(reinterpret_cast<const char *>(text.utf16()), size_t(text.size()) * 2);
+        }
+    }
+    m_start.push_back(m_file.size());
+    m_file.append(row.data(), qsizetype(row.size()));
+}
+
+void PreviewRows::appendAnsi(const std::string &bytes, const std::vector<int> &ends) {
+    std::string &row = m_row;
+    row.clear();
+    row.push_back(AnsiRow);
+    for (int c = 0; c < m_columns; ++c) {
+        const int from = c == 0 ? 0 : (size_t(c) <= ends.size() ? ends[size_t(c) - 1] : int(bytes.size()));
+        const int to = size_t(c) < ends.size() ? ends[size_t(c)] : from;
+        PutLength(row, quint32(to - from));
+        row.append(bytes.data() + from, size_t(to - from));
+    }
+    m_start.push_back(m_file.size());
+    m_file.append(row.data(), qsizetype(row.size()));
+}
+
+const char *PreviewRows::rowBytes(int row, bool ahead) const {
+    const qint64 from = m_start[size_t(row)];
+    const qint64 to = size_t(row) + 1 < m_start.size() ? m_start[size_t(row) + 1] : m_file.size();
+    if (from < m_windowAt || to > m_windowAt + m_window.size()) {
+        // Ahead: a block of the rows that follow; otherwise the row alone (the grid's rows).
+        const qint64 end = ahead ? std::min(m_file.size(), std::max(to, from + kWindowBytes)) : to;
+        m_window.resize(qsizetype(end - from));
+        m_windowAt = from;
+        m_file.readAt(from, m_window.data(), end - from);
+    }
+    return m_window.constData() + (from - m_windowAt);
 }
 
 QString PreviewRows::cell(int row, int column) const {
     if (row < 0 || row >= rows() || column < 0 || column >= m_columns)
         return {};
-    const size_t at = size_t(row) * size_t(m_columns) + size_t(column);
-    const quint32 start = column == 0 ? 0 : m_ends[at - 1];
-    return m_text[row].mid(start, m_ends[at] - start);
+    if (!m_typed.isEmpty()) {
+        const auto typed = m_typed.constFind(typedKey(row, column));
+        if (typed != m_typed.constEnd())
+            return *typed;
+    }
+    const char *p = rowBytes(row, false);
+    const bool ansi = *p++ == AnsiRow;
+    for (int c = 0; c < column; ++c)
+        p += GetLength(p);
+    const quint32 n = GetLength(p);
+    if (ansi) {
+        QString out;
+        AppendAnsi(out, p, n);
+        return out;
+    }
+    return Utf16Text(p, n);
+}
+
+void PreviewRows::ansiCells(int row, std::vector<QByteArrayView> &cells) const {
+    cells.clear();
+    if (row < 0 || row >= rows())
+        return;
+    const char *p = rowBytes(row, true);
+    const bool ansi = *p++ == AnsiRow;
+    m_encoded.resize(size_t(m_columns));
+    for (int c = 0; c < m_columns; ++c) {
+        const quint32 n = GetLength(p);
+        if (ansi) {
+            cells.emplace_back(p, qsizetype(n));
+        } else {
+            m_encoded[size_t(c)] = AnsiEncode(Utf16Text(p, n));
+            cells.emplace_back(m_encoded[size_t(c)]);
+        }
+        p += n;
+    }
+    if (!m_typed.isEmpty())
+        for (int c = 0; c < m_columns; ++c) {
+            const auto typed = m_typed.constFind(typedKey(row, c));
+            if (typed != m_typed.constEnd()) {
+                m_encoded[size_t(c)] = AnsiEncode(*typed);
+                cells[size_t(c)] = QByteArrayView(m_encoded[size_t(c)]);
+            }
+        }
 }
 
 void PreviewRows::setCell(int row, int column, const QString &text) {
     if (row < 0 || row >= rows() || column < 0 || column >= m_columns)
         return;
-    QStringList cells;
-    for (int c = 0; c < m_columns; ++c)
-        cells.append(c == column ? text : cell(row, c));
-    // The row is rebuilt in place: its text and its cell ends.
-    QString joined = cells.join(QString());
-    quint32 end = 0;
-    const size_t first = size_t(row) * size_t(m_columns);
-    for (int c = 0; c < m_columns; ++c) {
-        end += quint32(cells[c].size());
-        m_ends[first + size_t(c)] = end;
-    }
-    m_text[row] = std::move(joined);
+    // Typed cells are few: kept beside the file, in place of what it holds.
+    m_typed.insert(typedKey(row, column), text);
 }
 
 void PreviewRows::clear() {
-    m_text.clear();
-    m_ends.clear();
+    m_file.clear();
+    m_typed.clear();
+    std::vector<qint64>().swap(m_start);
+    m_window.clear();
+    m_windowAt = 0;
 }
 
 // ---------------------------------------------------------------- the preview's model
@@ -211,15 +314,36 @@ QVector<ExportColumn> ExportWindow::exportColumns() const {
     return out;
 }
 
+QStringList ExportWindow::previewCells(const RecordView &record) const {
+    QStringList out;
+    if (const QVector<RecordText> *cells = cellTexts())
+        for (const RecordText &c : *cells)
+            out.append(c.text(record));
+    return out;
+}
+
 void ExportWindow::fillPreview() {
     m_model->reset([this] {
         m_rows.clear();
         m_readFailed = false;
         try {
             const RecordLayout &records = layout();
+            const QVector<RecordText> *cells = cellTexts();
+            std::string bytes;
+            std::vector<int> ends;
             ArchiveFile archive(archivePath(), records.size());
             archive.scan([&](int, const char *data) {
-                m_rows.append(previewCells(RecordView(records, data)));
+                if (cells) {
+                    bytes.clear();
+                    ends.clear();
+                    for (const RecordText &c : *cells) {
+                        c.append(data, records, bytes);
+                        ends.push_back(int(bytes.size()));
+                    }
+                    m_rows.appendAnsi(bytes, ends);
+                } else {
+                    m_rows.append(previewCells(RecordView(records, data)));
+                }
                 return true;
             });
             archive.close();
@@ -243,8 +367,8 @@ void ExportWindow::cmdEsportaClick() {
         return;
     }
     try {
-        WriteSpreadsheet(path, m_options.sheetName, exportColumns(), m_rows.rows(),
-                         [this](int row, int column) { return m_rows.cell(row, column); });
+        WriteSpreadsheetAnsi(path, m_options.sheetName, exportColumns(), m_rows.rows(),
+                             [this](int row, std::vector<QByteArrayView> &cells) { m_rows.ansiCells(row, cells); });
     } catch (const std::exception &) {
         services().message(MsgKind::Plain, msg::ExportFailure, this);
         return;

@@ -6,7 +6,9 @@
 // sheet, columns with their preview and file headers and widths) and overriding:
 //   archivePath()      the archive (programFile(name), or an editor's lblFile path)
 //   layout()           its record layout
-//   previewCells(r)    the cells of a record, one per column, as the preview shows them
+//   previewCells(r)    the cells of a record, one per column, as the preview shows them, or
+//   cellTexts()        the cells declared as fields (RecordText, one per column), built from
+//                      the record bytes: the faster way for large archives
 //   helpTopic()        the window's help topic
 
 #include "common/Form.h"
@@ -14,6 +16,7 @@
 #include "common/ListWindow.h"
 #include "common/SpreadsheetExport.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -36,23 +39,37 @@ inline const QString ExportIdle = QStringLiteral("Esportazione archivio in Micro
 
 namespace orb {
 
-// The rows of a preview, each kept as one text with the ends of its cells, so that a large
-// archive costs one allocation per row rather than one per cell.
+// The rows of a preview as read when it was filled (the export writes what the preview
+// showed), kept in a scratch file: a row costs a few bytes of memory, and its cells are read
+// back when the grid shows them or the export writes them. Rows made of Windows-1252 texts
+// are kept as such; others in UTF-16.
 class PreviewRows {
 public:
     explicit PreviewRows(int columns) : m_columns(columns) {}
     int columns() const { return m_columns; }
-    int rows() const { return int(m_text.size()); }
+    int rows() const { return int(m_start.size()); }
     // Missing cells are empty, extra ones dropped.
     void append(const QStringList &cells);
+    // A row of Windows-1252 cells: cell c is bytes[ends[c-1] .. ends[c]).
+    void appendAnsi(const std::string &bytes, const std::vector<int> &ends);
     QString cell(int row, int column) const;
+    // The cells of `row` in Windows-1252 (as written to a file), valid until the next call;
+    // quickest when the rows are asked in order.
+    void ansiCells(int row, std::vector<QByteArrayView> &cells) const;
     // Replaces one cell (a typed one); a cell out of range is ignored.
     void setCell(int row, int column, const QString &text);
     void clear();
 private:
+    const char *rowBytes(int row, bool ahead) const; // the row's bytes, through the read window
     int m_columns;
-    QVector<QString> m_text;
-    std::vector<quint32> m_ends; // rows * columns
+    ScratchFile m_file;
+    std::vector<qint64> m_start;   // per row
+    mutable QByteArray m_window;   // bytes read from the file, from m_windowAt
+    mutable qint64 m_windowAt = 0;
+    static quint64 typedKey(int row, int column) { return quint64(quint32(row)) << 32 | quint32(column); }
+    QHash<quint64, QString> m_typed;           // cells typed into the preview
+    mutable std::vector<QByteArray> m_encoded; // UTF-16 or typed cells encoded for ansiCells
+    std::string m_row;                         // the row being appended
 };
 
 struct PreviewColumn {
@@ -107,7 +124,9 @@ protected:
 
     virtual QString archivePath() const = 0;
     virtual const RecordLayout &layout() const = 0;
-    virtual QStringList previewCells(const RecordView &record) const = 0;
+    // By default the declared cells' texts.
+    virtual QStringList previewCells(const RecordView &record) const;
+    virtual const QVector<RecordText> *cellTexts() const { return nullptr; }
     virtual const HelpTopic &helpTopic() const = 0;
 
     void formShow() override;

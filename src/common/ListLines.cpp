@@ -2,12 +2,31 @@
 
 #include "common/Printing.h"
 #include "common/Text.h"
+#include "platform/Ansi.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace orb {
 namespace {
+
+const QChar *AnsiTable() {
+    static const QString table = [] {
+        char all[256];
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        return AnsiDecode(all, 256);
+    }();
+    return table.constData();
+}
+
 
 // Does `text` contain `lowNeedle` (already ASCII lower-cased) once its own ASCII letters are
 // lower-cased? Works in place: a list or an archive is searched without copying each text.
@@ -29,23 +48,545 @@ bool ContainsLowered(QStringView text, QStringView lowNeedle) {
     return false;
 }
 
-int LoweredHits(const RecordView &record, const QVector<CriterionValue> &lowered) {
-    int hits = 0;
-    for (const CriterionValue &c : lowered)
-        if (!c.text.isEmpty() && ContainsLowered(record.text(c.field), c.text))
-            ++hits;
-    return hits;
+// A criterion as Windows-1252 bytes, compared with the field's bytes in place: decoding maps
+// each byte to one character and lower-casing touches A-Z only, so the test is exact.
+// A text the code page cannot hold occurs in no field.
+struct ByteCriterion {
+    int field;
+    QByteArray needle;
+    bool possible;
+};
+
+bool ContainsLoweredBytes(const char *text, int m, const QByteArray &lowNeedle) {
+    const int n = int(lowNeedle.size());
+    if (n == 0 || n > m)
+        return false;
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
+    const char *needle = lowNeedle.constData();
+    for (int i = 0; i + n <= m; ++i) {
+        if (lower(text[i]) != needle[0])
+            continue;
+        int k = 1;
+        while (k < n && lower(text[i + k]) == needle[k])
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
 }
 
-QVector<CriterionValue> Lowered(const QVector<CriterionValue> &criteria) {
-    QVector<CriterionValue> out;
+QVector<ByteCriterion> Lowered(const QVector<CriterionValue> &criteria) {
+    QVector<ByteCriterion> out;
     out.reserve(criteria.size());
-    for (const CriterionValue &c : criteria)
-        out.append({c.field, AsciiLower(c.text)});
+    for (const CriterionValue &c : criteria) {
+        const QString low = AsciiLower(c.text);
+        out.append({c.field, AnsiEncode(low), AnsiCanEncode(low)});
+    }
     return out;
 }
 
+int LoweredHits(const RecordView &record, const QVector<ByteCriterion> &lowered) {
+    int hits = 0;
+    for (const ByteCriterion &c : lowered) {
+        if (c.needle.isEmpty() || !c.possible)
+            continue;
+        // The field as DecodeField sees it: its length, then trimmed of control bytes and blanks.
+        const char *p = record.data() + record.layout().offset(c.field);
+        int length = std::min(int(static_cast<unsigned char>(p[0])), record.layout().field(c.field).capacity);
+        const char *text = p + 1;
+        while (length > 0 && static_cast<unsigned char>(text[0]) <= 32)
+            ++text, --length;
+        while (length > 0 && static_cast<unsigned char>(text[length - 1]) <= 32)
+            --length;
+        if (ContainsLoweredBytes(text, length, c.needle))
+            ++hits;
+    }
+    return hits;
+}
+
 } // namespace
+
+// ---------------------------------------------------------------- RecordText
+
+RecordText &RecordText::text(const QString &literal) {
+    if (!AnsiCanEncode(literal))
+        throw std::invalid_argument("record text literal outside Windows-1252: " + literal.toStdString());
+    m_steps.append({Step::Literal, 0, AnsiEncode(literal)});
+    return *this;
+}
+
+RecordText &RecordText::field(int index) {
+    m_steps.append({Step::Field, index, {}});
+    return *this;
+}
+
+RecordText &RecordText::padded(int width, const RecordText &inner) {
+    m_steps.append({Step::Mark, 0, {}});
+    m_steps.append(inner.m_steps);
+    m_steps.append({Step::Pad, width, {}});
+    return *this;
+}
+
+void RecordText::append(const char *record, const RecordLayout &layout, std::string &out) const {
+    // One byte is one character, so widths count bytes.
+    size_t marks[8];
+    int depth = 0;
+    for (const Step &s : m_steps) {
+        switch (s.kind) {
+        case Step::Literal:
+            out.append(s.literal.constData(), size_t(s.literal.size()));
+            break;
+        case Step::Field: {
+            const char *p = record + layout.offset(s.value);
+            int length = std::min(int(static_cast<unsigned char>(p[0])), layout.field(s.value).capacity);
+            const char *text = p + 1;
+            while (length > 0 && static_cast<unsigned char>(text[0]) <= 32)
+                ++text, --length;
+            while (length > 0 && static_cast<unsigned char>(text[length - 1]) <= 32)
+                --length;
+            out.append(text, size_t(length));
+            break;
+        }
+        case Step::Mark:
+            if (depth == 8)
+                throw std::invalid_argument("record text nested too deep");
+            marks[depth++] = out.size();
+            break;
+        case Step::Pad: {
+            const size_t from = marks[--depth], width = size_t(std::max(0, s.value));
+            if (out.size() - from >= width)
+                out.resize(from + width);
+            else
+                out.append(from + width - out.size(), ' ');
+            break;
+        }
+        }
+    }
+}
+
+QString RecordText::text(const RecordView &record) const {
+    std::string bytes;
+    append(record.data(), record.layout(), bytes);
+    QString out;
+    AppendAnsi(out, bytes.data(), qsizetype(bytes.size()));
+    return out;
+}
+
+void AppendAnsi(QString &out, const char *data, qsizetype length) {
+    const qsizetype at = out.size();
+    out.resize(at + length);
+    QChar *to = out.data() + at;
+    const QChar *map = AnsiTable();
+    for (qsizetype i = 0; i < length; ++i)
+        to[i] = map[static_cast<unsigned char>(data[i])];
+}
+
+// ---------------------------------------------------------------- sort keys
+
+namespace {
+
+// Characters as UTF-8 of their UTF-16 units (order-keeping, surrogates included), A-Z for
+// a-z. A run of k blanks is the byte 0x20 and a count byte below 0x21 whose order follows
+// from what comes after the run: a character above the blank (later when the run is
+// shorter), or a control character or the end (earlier when shorter). A single blank before
+// such a character needs no count: the character's own byte is above every count. 0x11
+// stands for sixteen blanks with more after them.
+// `at(i)` gives character i of n; `out` has room for limit + 2 bytes. Returns the bytes
+// written (at most limit) and whether the key went on.
+template <class At>
+size_t BuildKey(qsizetype n, const At &at, char *out, size_t limit, bool &cut) {
+    size_t k = 0;
+    qsizetype i = 0;
+    for (; i < n && k < limit; ++i) {
+        char16_t c = at(i);
+        if (c == u' ') {
+            qsizetype j = i + 1;
+            while (j < n && at(j) == u' ')
+                ++j;
+            qsizetype rest = j - i;
+            const bool higher = j < n && at(j) > u' ';
+            out[k++] = ' ';
+            while (rest > 16 && k < limit) {
+                out[k++] = char(0x11);
+                rest -= 16;
+            }
+            if (rest <= 16) {
+                if (!higher)
+                    out[k++] = char(rest);
+                else if (rest > 1)
+                    out[k++] = char(0x22 - rest);
+                i = j - 1;
+            } else {
+                i = j - 1;
+                cut = true; // the limit came inside a long run
+                return std::min(k, limit);
+            }
+            continue;
+        }
+        if (c >= u'a' && c <= u'z')
+            c = char16_t(c - 32);
+        if (c < 0x80) {
+            out[k++] = char(c);
+        } else if (c < 0x800) {
+            out[k++] = char(0xC0 | (c >> 6));
+            out[k++] = char(0x80 | (c & 0x3F));
+        } else {
+            out[k++] = char(0xE0 | (c >> 12));
+            out[k++] = char(0x80 | ((c >> 6) & 0x3F));
+            out[k++] = char(0x80 | (c & 0x3F));
+        }
+    }
+    cut = k > limit || i < n; // every character left would add a byte
+    return std::min(k, limit);
+}
+
+} // namespace
+
+bool AppendListKey(QStringView line, std::string &out, size_t limit) {
+    const size_t most = std::min<size_t>(limit, size_t(line.size()) * 3 + 8);
+    const size_t start = out.size();
+    out.resize(start + most + 2);
+    bool cut = false;
+    const size_t k = BuildKey(line.size(), [&](qsizetype i) { return line[i].unicode(); }, out.data() + start, most, cut);
+    out.resize(start + k);
+    return !cut;
+}
+
+// ---------------------------------------------------------------- LineStore
+
+namespace {
+constexpr qsizetype kFlushBytes = 1 << 20;
+constexpr size_t kHead = 42; // key bytes kept per line while sorting
+
+int OpenScratchFile() {
+    QByteArray name = QFile::encodeName(QDir::tempPath() + QStringLiteral("/orbisan-list-XXXXXX"));
+    const int fd = ::mkstemp(name.data());
+    if (fd >= 0)
+        ::unlink(name.constData()); // gone with the descriptor, even after a crash
+    return fd;
+}
+} // namespace
+
+ScratchFile::~ScratchFile() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void ScratchFile::swap(ScratchFile &other) noexcept {
+    std::swap(m_fd, other.m_fd);
+    std::swap(m_opened, other.m_opened);
+    m_pending.swap(other.m_pending);
+    m_memory.swap(other.m_memory);
+    std::swap(m_size, other.m_size);
+}
+
+void ScratchFile::clear() {
+    ScratchFile empty;
+    swap(empty);
+}
+
+void ScratchFile::append(const char *data, qsizetype length) {
+    if (!m_opened) {
+        m_opened = true;
+        m_fd = OpenScratchFile();
+    }
+    (m_fd >= 0 ? m_pending : m_memory).append(data, size_t(length));
+    m_size += length;
+    if (qsizetype(m_pending.size()) >= kFlushBytes)
+        flush();
+}
+
+void ScratchFile::flush() const {
+    if (m_fd < 0 || m_pending.empty())
+        return;
+    const qint64 before = m_size - qint64(m_pending.size());
+    const char *p = m_pending.data();
+    qsizetype left = qsizetype(m_pending.size());
+    while (left > 0) {
+        const ssize_t w = ::pwrite(m_fd, p, size_t(left), off_t(m_size - left));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0) {
+            // A full temporary folder: what the file holds comes back to memory, and the
+            // rest stays there.
+            std::string all(size_t(before), '\0');
+            qint64 done = 0;
+            while (done < before) {
+                const ssize_t r = ::pread(m_fd, all.data() + done, size_t(before - done), off_t(done));
+                if (r < 0 && errno == EINTR)
+                    continue;
+                if (r <= 0)
+                    throw std::runtime_error("cannot read a scratch file");
+                done += r;
+            }
+            all += m_pending;
+            ::close(m_fd);
+            m_fd = -1;
+            m_pending.clear();
+            m_memory.swap(all);
+            return;
+        }
+        p += w;
+        left -= w;
+    }
+    m_pending.clear();
+}
+
+void ScratchFile::readAt(qint64 offset, char *data, qint64 length) const {
+    if (m_fd < 0) {
+        std::memcpy(data, m_memory.data() + offset, size_t(length));
+        return;
+    }
+    flush();
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t r = ::pread(m_fd, data + done, size_t(length - done), off_t(offset + done));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            throw std::runtime_error("cannot read a scratch file");
+        done += r;
+    }
+}
+
+void LineStore::clear() {
+    m_file.clear();
+    std::vector<qint64>().swap(m_start);
+    std::vector<Head>().swap(m_heads);
+    std::vector<quint32>().swap(m_order);
+}
+
+void LineStore::swap(LineStore &other) noexcept {
+    m_file.swap(other.m_file);
+    m_start.swap(other.m_start);
+    m_heads.swap(other.m_heads);
+    m_order.swap(other.m_order);
+}
+
+void LineStore::append(QStringView line) {
+    m_order.clear();
+    Head &h = m_heads.emplace_back();
+    h.line = quint32(m_start.size());
+    h.length = quint8(BuildKey(line.size(), [&](qsizetype i) { return line[i].unicode(); }, h.key, Head::Size, h.cut));
+    m_start.push_back(m_file.size());
+    m_file.append(reinterpret_cast<const char *>(line.utf16()), line.size() * qsizetype(sizeof(char16_t)));
+}
+
+void LineStore::appendAnsi(const char *data, qsizetype length) {
+    m_order.clear();
+    const QChar *map = AnsiTable();
+    Head &h = m_heads.emplace_back();
+    h.line = quint32(m_start.size());
+    h.length = quint8(BuildKey(
+        length, [&](qsizetype i) { return map[static_cast<unsigned char>(data[i])].unicode(); }, h.key, Head::Size,
+        h.cut));
+    m_start.push_back(m_file.size() | AnsiLine);
+    m_file.append(data, length);
+}
+
+void LineStore::reserve(int lines) {
+    m_start.reserve(m_start.size() + size_t(std::max(0, lines)));
+    m_heads.reserve(m_heads.size() + size_t(std::max(0, lines)));
+}
+
+void LineStore::append(const QStringList &lines) {
+    reserve(int(lines.size()));
+    for (const QString &l : lines)
+        append(QStringView(l));
+}
+
+qint64 LineStore::endOf(int appended) const {
+    return size_t(appended) + 1 < m_start.size() ? startOf(appended + 1) : m_file.size();
+}
+
+QString LineStore::decoded(int appended, const char *bytes) const {
+    const qint64 length = endOf(appended) - startOf(appended);
+    QString out;
+    if (isAnsi(appended)) {
+        AppendAnsi(out, bytes, length);
+    } else {
+        out.resize(qsizetype(length / 2));
+        std::memcpy(out.data(), bytes, size_t(length));
+    }
+    return out;
+}
+
+QString LineStore::line(int row) const {
+    if (row < 0 || row >= count())
+        return {};
+    return textOf(appendedAt(row));
+}
+
+QString LineStore::textOf(int a) const {
+    const qint64 from = startOf(a);
+    std::string bytes(size_t(endOf(a) - from), '\0');
+    m_file.readAt(from, bytes.data(), qint64(bytes.size()));
+    return decoded(a, bytes.data());
+}
+
+QStringList LineStore::lines() const {
+    QStringList out;
+    out.reserve(count());
+    for (int row = 0; row < count(); ++row)
+        out.append(line(row));
+    return out;
+}
+
+void LineStore::sort() {
+    const size_t n = m_start.size();
+    if (n < 2 || m_heads.size() != n) {
+        std::vector<Head>().swap(m_heads);
+        return;
+    }
+    // Sorted eight key bytes at a time, as small items: the bytes, then a tag saying where
+    // the key ends (0..8 bytes into the window) or that it goes on (9), then the order of
+    // appending. Runs that agree and go on are sorted on the next eight bytes; the last
+    // window is the head's last two bytes, and runs of cut heads that still agree are told
+    // apart by their whole keys.
+    struct Item {
+        quint64 bytes;
+        quint32 line;
+        quint8 tag;
+    };
+    auto load = [this](Item &item, size_t depth) {
+        const Head &h = m_heads[item.line];
+        const size_t window = std::min<size_t>(8, Head::Size - depth);
+        quint64 v = 0;
+        for (size_t k = 0; k < 8; ++k) {
+            const size_t at = depth + k;
+            v = (v << 8) | (k < window && at < h.length ? static_cast<unsigned char>(h.key[at]) : 0u);
+        }
+        item.bytes = v;
+        const size_t left = h.length > depth ? h.length - depth : 0;
+        item.tag = quint8(left > window || (h.cut && left == window) ? 9 : left);
+    };
+    auto less = [](const Item &x, const Item &y) {
+        if (x.bytes != y.bytes)
+            return x.bytes < y.bytes;
+        if (x.tag != y.tag)
+            return x.tag < y.tag;
+        return x.line < y.line;
+    };
+    auto agree = [](const Item &x, const Item &y) { return x.bytes == y.bytes && x.tag == y.tag; };
+
+    std::vector<Item> items(n);
+    for (size_t i = 0; i < n; ++i) {
+        items[i].line = quint32(i);
+        load(items[i], 0);
+    }
+    std::function<void(size_t, size_t, size_t)> sortRange = [&](size_t from, size_t to, size_t depth) {
+        std::sort(items.begin() + qsizetype(from), items.begin() + qsizetype(to), less);
+        const size_t next = depth + 8;
+        for (size_t i = from; i < to;) {
+            size_t j = i + 1;
+            while (j < to && agree(items[i], items[j]))
+                ++j;
+            if (j - i > 1 && items[i].tag == 9) {
+                if (next < Head::Size) {
+                    for (size_t k = i; k < j; ++k)
+                        load(items[k], next);
+                    sortRange(i, j, next);
+                } else {
+                    // Cut heads alike to the last byte: their whole keys, read back.
+                    std::vector<std::pair<std::string, quint32>> whole;
+                    whole.reserve(j - i);
+                    for (size_t k = i; k < j; ++k) {
+                        std::string key;
+                        AppendListKey(textOf(int(items[k].line)), key);
+                        whole.emplace_back(std::move(key), items[k].line);
+                    }
+                    std::stable_sort(whole.begin(), whole.end(),
+                                     [](const auto &x, const auto &y) { return x.first < y.first; });
+                    for (size_t k = i; k < j; ++k)
+                        items[k].line = whole[k - i].second;
+                }
+            }
+            i = j;
+        }
+    };
+    sortRange(0, n, 0);
+
+    std::vector<Head>().swap(m_heads);
+    m_order.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        m_order[i] = items[i].line;
+}
+
+int LineStore::findNext(int selected, const QString &s, bool sameAsLast) const {
+    const int n = count();
+    if (n == 0 || s.isEmpty())
+        return -1;
+    const int start = sameAsLast ? std::clamp(selected, 0, n - 1) : n - 1;
+    std::vector<quint32> rowOf;
+    if (!m_order.empty()) {
+        rowOf.resize(size_t(n));
+        for (int row = 0; row < n; ++row)
+            rowOf[m_order[size_t(row)]] = quint32(row);
+    }
+    // Windows-1252 lines are searched in their bytes (exact: see ByteCriterion).
+    const QByteArray ansiNeedle = AnsiEncode(s);
+    const bool ansiPossible = AnsiCanEncode(s);
+    // The first line after `start`, cyclically, that holds s: the lines are read in the
+    // order they were appended and the nearest row kept.
+    int best = -1, bestDistance = n + 1;
+    auto found = [&](int appended) {
+        const int row = rowOf.empty() ? appended : int(rowOf[size_t(appended)]);
+        const int distance = (row - start - 1 + 2 * n) % n + 1;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = row;
+        }
+    };
+    std::string block;
+    for (int a = 0; a < n;) {
+        int b = a;
+        while (b < n && (b == a || endOf(b) - startOf(a) <= kFlushBytes))
+            ++b;
+        const qint64 from = startOf(a), to = endOf(b - 1);
+        block.resize(size_t(to - from));
+        m_file.readAt(from, block.data(), to - from);
+        auto at = [&](qint64 offset) { return block.data() + (offset - from); };
+        for (int i = a; i < b;) {
+            if (!isAnsi(i)) {
+                if (ContainsLowered(decoded(i, at(startOf(i))), s))
+                    found(i);
+                ++i;
+                continue;
+            }
+            // A run of Windows-1252 lines: lower-cased in place and searched as one text; a
+            // match that runs into the next line does not count.
+            int k = i;
+            while (k < b && isAnsi(k))
+                ++k;
+            char *runFrom = at(startOf(i)), *runTo = at(endOf(k - 1));
+            if (ansiPossible) {
+                for (char *c = runFrom; c < runTo; ++c)
+                    if (static_cast<unsigned char>(*c - 'A') < 26)
+                        *c = char(*c + 32);
+                const size_t length = size_t(ansiNeedle.size());
+                int line = i;
+                for (const char *p = runFrom; p < runTo;) {
+                    const char *m = static_cast<const char *>(
+                        ::memmem(p, size_t(runTo - p), ansiNeedle.constData(), length));
+                    if (!m)
+                        break;
+                    const qint64 offset = from + (m - block.data());
+                    while (endOf(line) <= offset)
+                        ++line;
+                    if (offset + qint64(length) <= endOf(line))
+                        found(line);
+                    ++line;
+                    if (line >= k)
+                        break;
+                    p = at(startOf(line));
+                }
+            }
+            i = k;
+        }
+        a = b;
+    }
+    return best;
+}
 
 // ---------------------------------------------------------------- records and routines
 
@@ -76,6 +617,35 @@ void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilt
     archive.close();
 }
 
+void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept, const LineFormat &line,
+               LineStore &out) {
+    ArchiveFile archive(path, layout.size());
+    out.reserve(archive.count());
+    archive.scan([&](int, const char *data) {
+        const RecordView r(layout, data);
+        if (!accept || accept(r))
+            out.append(line(r));
+        return true;
+    });
+    archive.close();
+}
+
+void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept, const RecordText &line,
+               LineStore &out) {
+    std::string bytes;
+    ArchiveFile archive(path, layout.size());
+    out.reserve(archive.count());
+    archive.scan([&](int, const char *data) {
+        if (accept && !accept(RecordView(layout, data)))
+            return true;
+        bytes.clear();
+        line.append(data, layout, bytes);
+        out.appendAnsi(bytes.data(), qsizetype(bytes.size()));
+        return true;
+    });
+    archive.close();
+}
+
 int CountCriteria(const QVector<CriterionValue> &criteria) {
     return int(std::count_if(criteria.begin(), criteria.end(),
                              [](const CriterionValue &c) { return !Trim(c.text).isEmpty(); }));
@@ -87,10 +657,16 @@ int CriteriaHits(const RecordView &record, const QVector<CriterionValue> &criter
 
 QStringList SearchLines(const QString &path, const RecordLayout &layout, const QVector<CriterionValue> &criteria,
                         int required, const LineFormat &line) {
-    const QVector<CriterionValue> lowered = Lowered(criteria);
+    const QVector<ByteCriterion> lowered = Lowered(criteria);
     QStringList out;
     ScanLines(path, layout, [&](const RecordView &r) { return LoweredHits(r, lowered) >= required; }, line, out);
     return out;
+}
+
+void SearchLines(const QString &path, const RecordLayout &layout, const QVector<CriterionValue> &criteria,
+                 int required, const LineFormat &line, LineStore &out) {
+    const QVector<ByteCriterion> lowered = Lowered(criteria);
+    ScanLines(path, layout, [&](const RecordView &r) { return LoweredHits(r, lowered) >= required; }, line, out);
 }
 
 void LookupLine(const QString &path, const RecordLayout &layout, const LineFormat &line, const QString &chosen,
@@ -103,6 +679,36 @@ void LookupLine(const QString &path, const RecordLayout &layout, const LineForma
             writeBack(r, number);
         return true;
     });
+    archive.close();
+}
+
+void SearchLines(const QString &path, const RecordLayout &layout, const QVector<CriterionValue> &criteria,
+                 int required, const RecordText &line, LineStore &out) {
+    const QVector<ByteCriterion> lowered = Lowered(criteria);
+    ScanLines(path, layout, [&](const RecordView &r) { return LoweredHits(r, lowered) >= required; }, line, out);
+}
+
+void LookupLine(const QString &path, const RecordLayout &layout, const RecordText &line, const QString &chosen,
+                const WriteBack &writeBack) {
+    // A declared line is Windows-1252 through and through: a chosen text that is not equals none.
+    const QString wanted = Trim(chosen);
+    const bool possible = AnsiCanEncode(wanted);
+    const QByteArray want = AnsiEncode(wanted);
+    std::string bytes;
+    ArchiveFile archive(path, layout.size());
+    if (possible)
+        archive.scan([&](int number, const char *data) {
+            bytes.clear();
+            line.append(data, layout, bytes);
+            qsizetype b = 0, e = qsizetype(bytes.size());
+            while (b < e && static_cast<unsigned char>(bytes[b]) <= 32)
+                ++b;
+            while (e > b && static_cast<unsigned char>(bytes[e - 1]) <= 32)
+                --e;
+            if (e - b == want.size() && std::memcmp(bytes.data() + b, want.constData(), size_t(e - b)) == 0)
+                writeBack(RecordView(layout, data), number);
+            return true;
+        });
     archive.close();
 }
 

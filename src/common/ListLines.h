@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -48,6 +50,113 @@ using WriteBack = std::function<void(const RecordView &, int number)>;
 // "Courier New" 11: the lines of every list, on screen and in print.
 FontStyle ListLineFont();
 
+// ---------------------------------------------------------------- texts declared from fields
+
+// A text declared as literals, fields and groups padded or cut to a width, built straight
+// from the record's bytes in Windows-1252 (no text per field). Its text equals what the same
+// expression gives with RecordView::text, PadCut and QString concatenation.
+class RecordText {
+public:
+    RecordText() = default;
+    // Literals must be Windows-1252 texts (std::invalid_argument otherwise).
+    RecordText &text(const QString &literal);
+    RecordText &field(int index);            // decoded and trimmed, as RecordView::text
+    RecordText &padded(int width, const RecordText &inner); // PadCut(inner, width)
+    // Appends the text of `record` as Windows-1252 bytes.
+    void append(const char *record, const RecordLayout &layout, std::string &out) const;
+    QString text(const RecordView &record) const;
+private:
+    struct Step {
+        enum Kind { Literal, Field, Mark, Pad } kind;
+        int value = 0;
+        QByteArray literal;
+    };
+    QVector<Step> m_steps;
+};
+
+// Appends the characters of Windows-1252 bytes to `out`.
+void AppendAnsi(QString &out, const char *data, qsizetype length);
+
+// ---------------------------------------------------------------- the lines of a list
+
+// Bytes appended to an unlinked temporary file (to memory when none can be made) and read back
+// at any offset: what a large list or preview keeps out of the process's memory.
+class ScratchFile {
+public:
+    ScratchFile() = default;
+    ~ScratchFile();
+    ScratchFile(const ScratchFile &) = delete;
+    ScratchFile &operator=(const ScratchFile &) = delete;
+    void swap(ScratchFile &other) noexcept;
+    void clear();
+    qint64 size() const { return m_size; }
+    void append(const char *data, qsizetype length);
+    void readAt(qint64 offset, char *data, qint64 length) const; // std::runtime_error on failure
+private:
+    void flush() const;
+    mutable int m_fd = -1;
+    bool m_opened = false;
+    mutable std::string m_pending;
+    mutable std::string m_memory;
+    qint64 m_size = 0;
+};
+
+// The lines of a list, kept out of memory: their texts go to an unlinked temporary file (in
+// memory only when none can be made) and are read back a line at a time, so that a list of a
+// million cards costs a few bytes per line. Sorting builds a compact key from each text once
+// (ListLess order exactly, equal lines in the order appended).
+class LineStore {
+public:
+    LineStore() = default;
+    LineStore(const LineStore &) = delete;
+    LineStore &operator=(const LineStore &) = delete;
+
+    void clear();
+    void swap(LineStore &other) noexcept;
+    void append(QStringView line);
+    void append(const QStringList &lines);
+    // Room for `lines` more lines without moving (memory not used stays untouched).
+    void reserve(int lines);
+    // A line given as Windows-1252 bytes (kept as such: half the bytes of a text).
+    void appendAnsi(const char *data, qsizetype length);
+    int count() const { return int(m_start.size()); }
+    // Puts the lines in ListLess order; equal lines keep the order they were appended in.
+    void sort();
+    QString line(int row) const; // "" out of range
+    QStringList lines() const;
+    // FindNextLine over the lines, reading them in one pass.
+    int findNext(int selected, const QString &s, bool sameAsLast) const;
+
+private:
+    // The head of a line's sort key, made as the line is appended.
+    struct Head {
+        static constexpr size_t Size = 42;
+        quint32 line;
+        quint8 length; // key bytes in `key`
+        bool cut;      // the key goes on past the head
+        char key[Size + 2];
+    };
+
+    static constexpr qint64 AnsiLine = qint64(1) << 62; // flag in m_start
+    int appendedAt(int row) const { return m_order.empty() ? row : int(m_order[size_t(row)]); }
+    qint64 startOf(int appended) const { return m_start[size_t(appended)] & ~AnsiLine; }
+    qint64 endOf(int appended) const;
+    bool isAnsi(int appended) const { return m_start[size_t(appended)] & AnsiLine; }
+    QString decoded(int appended, const char *bytes) const;
+    QString textOf(int appended) const;
+
+    ScratchFile m_file;            // the texts, UTF-16 or Windows-1252
+    std::vector<qint64> m_start;   // per appended line, with AnsiLine
+    std::vector<Head> m_heads;     // per appended line, until sorted
+    std::vector<quint32> m_order;  // row -> appended line; empty while unsorted
+};
+
+// The compact sort key of a line: comparing two keys bytewise (then by length) gives
+// ListCompare's order. ASCII letters are upper-cased, every other character kept in an
+// order-keeping multi-byte form, and each run of blanks shrinks to a byte or two. At most
+// `limit` bytes; returns false when the key was cut.
+bool AppendListKey(QStringView line, std::string &out, size_t limit = size_t(-1));
+
 // ---------------------------------------------------------------- routines without a window
 
 // Appends the line of every record that `accept` lets through (all when empty), in archive
@@ -55,6 +164,12 @@ FontStyle ListLineFont();
 // Throws ArchiveAccessError; the lines built before the failure stay in `out`.
 void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept,
                const LineFormat &line, QStringList &out);
+void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept,
+               const LineFormat &line, LineStore &out);
+
+// The same with a declared line: built from the record bytes, never field by field.
+void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept, const RecordText &line,
+               LineStore &out);
 
 // One criterion of a search: a record field and the text typed for it (as typed).
 struct CriterionValue {
@@ -70,11 +185,19 @@ int CriteriaHits(const RecordView &record, const QVector<CriterionValue> &criter
 // ArchiveAccessError.
 QStringList SearchLines(const QString &path, const RecordLayout &layout, const QVector<CriterionValue> &criteria,
                         int required, const LineFormat &line);
+void SearchLines(const QString &path, const RecordLayout &layout, const QVector<CriterionValue> &criteria,
+                 int required, const LineFormat &line, LineStore &out);
+
+void SearchLines(const QString &path, const RecordLayout &layout, const QVector<CriterionValue> &criteria,
+                 int required, const RecordText &line, LineStore &out);
 
 // Applies `writeBack` to every record whose line, trimmed, equals `chosen`, trimmed, in
 // archive order (so the last equal record is the one left on screen). Throws
 // ArchiveAccessError; write-backs applied before a failure stay.
 void LookupLine(const QString &path, const RecordLayout &layout, const LineFormat &line, const QString &chosen,
+                const WriteBack &writeBack);
+// The same with a declared line, compared in Windows-1252 bytes.
+void LookupLine(const QString &path, const RecordLayout &layout, const RecordText &line, const QString &chosen,
                 const WriteBack &writeBack);
 
 // The next line to select for a find text `s` (already lower-cased). A text equal to the

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStringListModel>
+#include <QAbstractListModel>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <stdexcept>
@@ -36,8 +36,39 @@ public:
 
 // ---------------------------------------------------------------- RecordList
 
+// The rows of the store, each line read when the view asks for it.
+class RecordList::Model : public QAbstractListModel {
+public:
+    Model(RecordList *list) : QAbstractListModel(list), m_list(list) {}
+    void reset(const std::function<void()> &change) {
+        beginResetModel();
+        struct End {
+            Model *m;
+            ~End() { m->endResetModel(); }
+        } end{this};
+        change();
+    }
+    int rowCount(const QModelIndex &parent = {}) const override {
+        return parent.isValid() ? 0 : m_list->m_store.count();
+    }
+    QVariant data(const QModelIndex &index, int role) const override {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        try {
+            return m_list->m_store.line(index.row());
+        } catch (const std::exception &) {
+            return QString();
+        }
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+    }
+private:
+    RecordList *m_list;
+};
+
 RecordList::RecordList(QWidget *parent, bool sorted)
-    : QListView(parent), m_model(new QStringListModel(this)), m_sorted(sorted) {
+    : QListView(parent), m_model(new Model(this)), m_sorted(sorted) {
     setObjectName(QStringLiteral("lstRecords"));
     setModel(m_model);
     setItemDelegate(new WideItems(this));
@@ -53,19 +84,42 @@ RecordList::RecordList(QWidget *parent, bool sorted)
     setPalette(pal);
 }
 
-void RecordList::setLines(QStringList lines) {
-    if (m_sorted)
-        std::stable_sort(lines.begin(), lines.end(), ListLess);
-    m_model->setStringList(lines);
+// The view goes before the store it reads.
+RecordList::~RecordList() { setModel(nullptr); }
+
+void RecordList::setLines(const QStringList &lines) {
+    fill([&](LineStore &store) { store.append(lines); });
 }
 
-QStringList RecordList::lines() const { return m_model->stringList(); }
-
-int RecordList::count() const { return m_model->rowCount(); }
-
-QString RecordList::line(int row) const {
-    return row >= 0 && row < count() ? m_model->stringList().at(row) : QString();
+void RecordList::fill(const std::function<void(LineStore &)> &fill) {
+    m_model->reset([&] {
+        m_store.clear();
+        try {
+            fill(m_store);
+        } catch (...) {
+            if (m_sorted)
+                m_store.sort();
+            throw;
+        }
+        if (m_sorted)
+            m_store.sort();
+    });
 }
+
+void RecordList::take(LineStore &lines) {
+    m_model->reset([&] {
+        m_store.swap(lines);
+        lines.clear();
+        if (m_sorted)
+            m_store.sort();
+    });
+}
+
+QStringList RecordList::lines() const { return m_store.lines(); }
+
+int RecordList::count() const { return m_store.count(); }
+
+QString RecordList::line(int row) const { return m_store.line(row); }
 
 int RecordList::selectedRow() const {
     const QModelIndexList rows = selectionModel()->selectedIndexes();
@@ -86,7 +140,9 @@ void RecordList::selectRow(int row) {
 
 QString RecordList::selectedLine() const { return line(selectedRow()); }
 
-void RecordList::clear() { m_model->setStringList({}); }
+void RecordList::clear() {
+    m_model->reset([&] { m_store.clear(); });
+}
 
 void RecordList::mouseDoubleClickEvent(QMouseEvent *event) {
     QListView::mouseDoubleClickEvent(event);
@@ -103,7 +159,7 @@ void ListFindNext(RecordList *list, const QString &findText, QString &lastFind, 
     if (list->selectedRow() < 0)
         list->selectRow(0);
     const QString s = AsciiLower(findText);
-    const int row = FindNextLine(list->lines(), list->selectedRow(), s, s == lastFind);
+    const int row = list->store().findNext(list->selectedRow(), s, s == lastFind);
     if (row >= 0)
         list->selectRow(row);
     lastFind = s;
@@ -166,6 +222,11 @@ ListWindow::ListWindow(QWidget *owner, const ListWindowOptions &options)
         OnEvent(lstRecords, &RecordList::listDoubleClicked, [this] { lstRecordsDblClick(); });
 }
 
+QString ListWindow::listLine(const RecordView &record) const {
+    const RecordText *text = lineText();
+    return text ? text->text(record) : QString();
+}
+
 LineFormat ListWindow::lineFormat() const {
     return [this](const RecordView &r) { return listLine(r); };
 }
@@ -177,13 +238,17 @@ void ListWindow::resetFind() {
 }
 
 void ListWindow::fillFromArchive() {
-    QStringList lines;
     try {
-        ScanLines(archivePath(), layout(), [this](const RecordView &r) { return listed(r); }, lineFormat(), lines);
+        lstRecords->fill([this](LineStore &lines) {
+            const RecordFilter accept = [this](const RecordView &r) { return listed(r); };
+            if (const RecordText *text = lineText())
+                ScanLines(archivePath(), layout(), accept, *text, lines);
+            else
+                ScanLines(archivePath(), layout(), accept, lineFormat(), lines);
+        });
     } catch (const std::exception &) {
         // The list keeps the lines read before the failure.
     }
-    lstRecords->setLines(std::move(lines));
 }
 
 void ListWindow::formShow() {
@@ -213,8 +278,11 @@ void ListWindow::lstRecordsDblClick() {
     const int row = lstRecords->selectedRow();
     if (row >= 0) {
         try {
-            LookupLine(archivePath(), layout(), lineFormat(), lstRecords->line(row),
-                       [this](const RecordView &r, int number) { writeBack(r, number); });
+            const WriteBack apply = [this](const RecordView &r, int number) { writeBack(r, number); };
+            if (const RecordText *text = lineText())
+                LookupLine(archivePath(), layout(), *text, lstRecords->line(row), apply);
+            else
+                LookupLine(archivePath(), layout(), lineFormat(), lstRecords->line(row), apply);
         } catch (const std::exception &) {
             // The window closes all the same; what was written back stays.
         }
@@ -312,15 +380,20 @@ void SearchWindow::btnCercaClick() {
     }
     lblConta->setText(QString::number(CountCriteria(criteria)));
 
-    QStringList lines;
+    // Read into a store of its own first: a failed search leaves the list as it was.
+    LineStore found;
     try {
-        lines = SearchLines(archivePath(), records, criteria, lblConta->text().toInt(), lineFormat());
+        const int required = lblConta->text().toInt();
+        if (const RecordText *text = lineText())
+            SearchLines(archivePath(), records, criteria, required, *text, found);
+        else
+            SearchLines(archivePath(), records, criteria, required, lineFormat(), found);
     } catch (const ArchiveAccessError &) {
         lblAttendere->hide();
         services().message(MsgKind::Plain, msg::AccessFailure, this);
         return;
     }
-    lstRecords->setLines(std::move(lines));
+    lstRecords->take(found);
     lblAttendere->hide();
     lblTrovate->setText(QStringLiteral("Il presente elenco contiene %1 schede.").arg(lstRecords->count()));
     panContainer->show();

@@ -7,7 +7,9 @@
 // or SearchWindow (criteria first, then the results) and overriding:
 //   archivePath()   the archive (programFile(name), or an editor's lblFile path)
 //   layout()        its record layout
-//   listLine(r)     the line of a record
+//   listLine(r)     the line of a record, or
+//   lineText()      the line declared as fields and widths (RecordText), built and compared
+//                   from the record bytes: the faster way for large archives
 //   listed(r)       ListWindow only: which records the list shows (default: all)
 //   writeBack(r, n) what a double-click applies for each record equal to the chosen line,
 //                   with its 1-based number (windows with ListWindowOptions::lookup)
@@ -32,7 +34,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStringListModel;
 
 namespace orb {
 
@@ -40,14 +41,22 @@ namespace orb {
 
 // The list of a list window (objectName lstRecords): lines in "Courier New" 11, items 1400
 // units wide, both scroll bars shown, filled in one batch. Sorted lists keep ListLess order
-// (equal lines in the order given).
+// (equal lines in the order given). The lines live in a LineStore; the view asks only for
+// the rows it shows.
 class RecordList : public QListView {
     Q_OBJECT
 public:
     RecordList(QWidget *parent, bool sorted);
+    ~RecordList() override;
     bool isSorted() const { return m_sorted; }
-    void setLines(QStringList lines);
-    QStringList lines() const;
+    void setLines(const QStringList &lines);
+    // Fills the list from `fill`, which appends its lines to the store; what it appended
+    // before throwing stays (and the exception goes on).
+    void fill(const std::function<void(LineStore &)> &fill);
+    // Takes the lines of `lines` (left empty) in place of its own.
+    void take(LineStore &lines);
+    const LineStore &store() const { return m_store; }
+    QStringList lines() const;      // every line, in list order (built on request)
     int count() const;
     QString line(int row) const;
     int selectedRow() const;          // -1 when no line is selected
@@ -60,7 +69,9 @@ signals:
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 private:
-    QStringListModel *m_model;
+    class Model;
+    LineStore m_store;
+    Model *m_model;
     bool m_sorted;
 };
 
@@ -122,7 +133,9 @@ protected:
 
     virtual QString archivePath() const = 0;
     virtual const RecordLayout &layout() const = 0;
-    virtual QString listLine(const RecordView &record) const = 0;
+    // By default the declared line's text.
+    virtual QString listLine(const RecordView &record) const;
+    virtual const RecordText *lineText() const { return nullptr; }
     virtual bool listed(const RecordView &) const { return true; }
     virtual void writeBack(const RecordView &, int) {}
     virtual QStringList totalLines() const { return {}; }

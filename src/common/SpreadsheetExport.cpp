@@ -50,6 +50,12 @@ public:
             else if (!(n < 0 && errno == EINTR))
                 fail(n < 0 ? errno : EIO);
         }
+#ifdef __linux__
+        // The disk starts on each block as it is written, so the sync at the end waits for
+        // the last blocks only. (A hint: its failures show at that sync.)
+        ::sync_file_range(m_fd, m_written, block.size(), SYNC_FILE_RANGE_WRITE);
+#endif
+        m_written += block.size();
     }
     void commit() {
         if (::fsync(m_fd) != 0)
@@ -68,6 +74,7 @@ private:
     QString m_path;
     QByteArray m_target, m_temp;
     int m_fd = -1;
+    qint64 m_written = 0;
     bool m_committed = false;
 };
 
@@ -78,25 +85,52 @@ public:
         m_buffer.reserve(kBlock + 4096);
     }
     void raw(const char *ascii) { m_buffer.append(ascii); }
+    void bytes(QByteArrayView b) { m_buffer.append(b.data(), size_t(b.size())); }
     void text(const QString &t) {
-        m_buffer.append(AnsiEncode(t));
+        const QByteArray bytes = AnsiEncode(t);
+        m_buffer.append(bytes.constData(), size_t(bytes.size()));
+        if (m_buffer.size() >= kBlock)
+            flush();
+    }
+    // Trimmed of blanks and control bytes, &, <, > and " as references.
+    void ansiCell(QByteArrayView cell) {
+        qsizetype b = 0, e = cell.size();
+        while (b < e && static_cast<unsigned char>(cell[b]) <= 32)
+            ++b;
+        while (e > b && static_cast<unsigned char>(cell[e - 1]) <= 32)
+            --e;
+        const char *p = cell.data();
+        qsizetype run = b;
+        for (qsizetype i = b; i < e; ++i) {
+            const char *entity = nullptr;
+            switch (p[i]) {
+            case '&': entity = "&amp;"; break;
+            case '<': entity = "&lt;"; break;
+            case '>': entity = "&gt;"; break;
+            case '"': entity = "&quot;"; break;
+            default: continue;
+            }
+            m_buffer.append(p + run, size_t(i - run));
+            m_buffer.append(entity);
+            run = i + 1;
+        }
+        m_buffer.append(p + run, size_t(e - run));
         if (m_buffer.size() >= kBlock)
             flush();
     }
     void flush() {
-        if (!m_buffer.isEmpty())
-            m_flush(m_buffer);
+        if (!m_buffer.empty())
+            m_flush(QByteArray::fromRawData(m_buffer.data(), qsizetype(m_buffer.size())));
         m_buffer.clear();
     }
 
 private:
-    static constexpr qsizetype kBlock = 1 << 20;
+    static constexpr size_t kBlock = 1 << 20;
     std::function<void(const QByteArray &)> m_flush;
-    QByteArray m_buffer;
+    std::string m_buffer;
 };
 
-void Produce(SheetWriter &w, const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
-             const CellSource &cell) {
+void Head(SheetWriter &w, const QString &sheetName, const QVector<ExportColumn> &columns) {
     w.raw("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
           "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">");
     w.raw("<head>");
@@ -137,7 +171,18 @@ void Produce(SheetWriter &w, const QString &sheetName, const QVector<ExportColum
         w.raw("</td>");
     }
     w.raw("</tr>");
+}
 
+void Tail(SheetWriter &w) {
+    w.raw("</table>");
+    w.raw("</body>");
+    w.raw("</html>");
+    w.flush();
+}
+
+void Produce(SheetWriter &w, const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
+             const CellSource &cell) {
+    Head(w, sheetName, columns);
     for (int r = 0; r < rows; ++r) {
         w.raw("<tr>");
         for (int c = 0; c < columns.size(); ++c) {
@@ -147,11 +192,27 @@ void Produce(SheetWriter &w, const QString &sheetName, const QVector<ExportColum
         }
         w.raw("</tr>");
     }
+    Tail(w);
+}
 
-    w.raw("</table>");
-    w.raw("</body>");
-    w.raw("</html>");
-    w.flush();
+void ProduceAnsi(SheetWriter &w, const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
+                 const AnsiRowSource &source) {
+    Head(w, sheetName, columns);
+    static constexpr QByteArrayView left("<td style=\"text-align: left;\">"), right("<td style=\"text-align: right;\">"),
+        close("</td>");
+    std::vector<QByteArrayView> cells;
+    for (int r = 0; r < rows; ++r) {
+        source(r, cells);
+        w.raw("<tr>");
+        for (int c = 0; c < columns.size(); ++c) {
+            w.bytes(columns[c].alignRight ? right : left);
+            if (size_t(c) < cells.size())
+                w.ansiCell(cells[size_t(c)]);
+            w.bytes(close);
+        }
+        w.raw("</tr>");
+    }
+    Tail(w);
 }
 
 } // namespace
@@ -192,6 +253,22 @@ void WriteSpreadsheet(const QString &path, const QString &sheetName, const QVect
     ReplacingFile file(path);
     SheetWriter w([&](const QByteArray &block) { file.write(block); });
     Produce(w, sheetName, columns, rows, cell); // a throw discards the temporary file
+    file.commit();
+}
+
+QByteArray SpreadsheetBytesAnsi(const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
+                                const AnsiRowSource &cells) {
+    QByteArray all;
+    SheetWriter w([&](const QByteArray &block) { all.append(block); });
+    ProduceAnsi(w, sheetName, columns, rows, cells);
+    return all;
+}
+
+void WriteSpreadsheetAnsi(const QString &path, const QString &sheetName, const QVector<ExportColumn> &columns,
+                          int rows, const AnsiRowSource &cells) {
+    ReplacingFile file(path);
+    SheetWriter w([&](const QByteArray &block) { file.write(block); });
+    ProduceAnsi(w, sheetName, columns, rows, cells); // a throw discards the temporary file
     file.commit();
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <vector>
 #include <stdexcept>
 
 namespace orb {
@@ -41,5 +42,15 @@ QByteArray SpreadsheetBytes(const QString &sheetName, const QVector<ExportColumn
 // was. Throws ExportError.
 void WriteSpreadsheet(const QString &path, const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
                       const CellSource &cell);
+
+// The cells of row `row` (from 0) in Windows-1252, one per column; they are trimmed and
+// escaped as they are written, never turned into texts.
+using AnsiRowSource = std::function<void(int row, std::vector<QByteArrayView> &cells)>;
+
+// The same file from Windows-1252 cells.
+QByteArray SpreadsheetBytesAnsi(const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
+                                const AnsiRowSource &cells);
+void WriteSpreadsheetAnsi(const QString &path, const QString &sheetName, const QVector<ExportColumn> &columns,
+                          int rows, const AnsiRowSource &cells);
 
 } // namespace orb

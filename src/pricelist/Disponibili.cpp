@@ -23,7 +23,7 @@ QString ComputerAvailabilityList::archivePath() const { return programFile(QLati
 
 const RecordLayout &ComputerAvailabilityList::layout() const { return ComputerLayout(); }
 
-QString ComputerAvailabilityList::listLine(const RecordView &record) const { return ComputerListLine(record); }
+const RecordText *ComputerAvailabilityList::lineText() const { return &ComputerLineText(); }
 
 bool ComputerAvailabilityList::listed(const RecordView &record) const { return record.text(ComputerField::Disponibile) == m_flag; }
 

@@ -61,38 +61,44 @@ QString TfrmExpComputer::archivePath() const { return programFile(QLatin1String(
 
 const RecordLayout &TfrmExpComputer::layout() const { return ComputerLayout(); }
 
-QStringList TfrmExpComputer::previewCells(const RecordView &r) const {
+const QVector<RecordText> *TfrmExpComputer::cellTexts() const {
     using namespace ComputerField;
-    return {
-        r.text(Tipologia),
-        r.text(Codice),
-        r.text(Marca) + QLatin1Char(' ') + r.text(Modello),
-        r.text(Prezzo),
-        r.text(Anno),
-        r.text(OS),
-        r.text(Software),
-        r.text(Processore),
-        r.text(RAM),
-        r.text(Disco),
-        r.text(Madre),
-        r.text(Lettori),
-        r.text(Audio),
-        r.text(Video),
-        r.text(Rete),
-        r.text(Modem),
-        r.text(Alimentatore),
-        r.text(Memoria),
-        r.text(Schede),
-        QStringLiteral("USB: ") + r.text(USB) + QStringLiteral("  HDMI: ") + r.text(HDMI) +
-            QStringLiteral("  FireWire: ") + r.text(FireWire) + QStringLiteral("  Thunderbolt: ") +
-            r.text(Thunderbolt),
-        r.text(Porte),
-        r.text(Accessori),
-        QStringLiteral("Monitor: ") + r.text(Monitor) + QStringLiteral("  Tastiera: ") + r.text(Tastiera) +
-            QStringLiteral("  Mouse: ") + r.text(Mouse),
-        r.text(Note),
-        r.text(Disponibile),
+    auto f = [](int index) { return RecordText().field(index); };
+    static const QVector<RecordText> cells{
+        f(Tipologia),
+        f(Codice),
+        f(Marca).text(QStringLiteral(" ")).field(Modello),
+        f(Prezzo),
+        f(Anno),
+        f(OS),
+        f(Software),
+        f(Processore),
+        f(RAM),
+        f(Disco),
+        f(Madre),
+        f(Lettori),
+        f(Audio),
+        f(Video),
+        f(Rete),
+        f(Modem),
+        f(Alimentatore),
+        f(Memoria),
+        f(Schede),
+        RecordText()
+            .text(QStringLiteral("USB: ")).field(USB)
+            .text(QStringLiteral("  HDMI: ")).field(HDMI)
+            .text(QStringLiteral("  FireWire: ")).field(FireWire)
+            .text(QStringLiteral("  Thunderbolt: ")).field(Thunderbolt),
+        f(Porte),
+        f(Accessori),
+        RecordText()
+            .text(QStringLiteral("Monitor: ")).field(Monitor)
+            .text(QStringLiteral("  Tastiera: ")).field(Tastiera)
+            .text(QStringLiteral("  Mouse: ")).field(Mouse),
+        f(Note),
+        f(Disponibile),
     };
+    return &cells;
 }
 
 const HelpTopic &TfrmExpComputer::helpTopic() const { return ExpComputerHelpTopic(); }

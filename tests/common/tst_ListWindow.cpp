@@ -3,12 +3,14 @@
 #include "common/ListWindow.h"
 #include "common/Messages.h"
 #include "common/Text.h"
+#include "platform/Ansi.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -95,6 +97,80 @@ private slots:
         QCOMPARE(sorted.font().family(), QString("Courier New"));
         QCOMPARE(sorted.font().pointSizeF(), 11 * 0.75);
         QCOMPARE(sorted.selectedRow(), -1);
+    }
+
+    // The store sorts by compact keys built once per line; the order must be ListLess's,
+    // equal lines in the order given, whatever blanks, controls, accents, characters outside
+    // Windows-1252 and long common beginnings the lines hold, given as texts or as bytes.
+    void storeOrderIsListOrder() {
+        QRandomGenerator random(12);
+        const QList<QChar> alphabet{u' ', u' ', u' ', u' ', u'a', u'A', u'b', u'Z', u'!', u'\t', u'\x01',
+                                    u'_', u'\u00E0', u'\u20AC', u'\u2192', QChar(0xD83D)};
+        const int ansiLetters = int(alphabet.size()) - 2; // one line in four has the last two too
+        const QString prefix = QString("ROSSI MARIO") + QString(40, ' ') + "Via Roma 1";
+        QStringList given;
+        for (int i = 0; i < 3000; ++i) {
+            QString line = random.bounded(3) == 0 ? prefix : QString();
+            const int length = random.bounded(48);
+            const int letters = random.bounded(4) == 0 ? int(alphabet.size()) : ansiLetters;
+            for (int k = 0; k < length; ++k) {
+                // Runs of blanks of every length, across the sixteen a count byte holds.
+                if (random.bounded(8) == 0)
+                    line += QString(random.bounded(40), ' ');
+                else
+                    line += alphabet[random.bounded(letters)];
+            }
+            given << line;
+            if (random.bounded(10) == 0)
+                given << (random.bounded(2) ? line : line.toUpper()); // equal lines
+        }
+        QStringList expected = given;
+        std::stable_sort(expected.begin(), expected.end(), ListLess);
+
+        LineStore store;
+        for (const QString &line : given) {
+            if (AnsiCanEncode(line)) {
+                const QByteArray bytes = AnsiEncode(line);
+                store.appendAnsi(bytes.constData(), bytes.size());
+            } else {
+                store.append(line);
+            }
+        }
+        store.sort();
+        QCOMPARE(store.lines(), expected);
+        for (int row : {0, 1, 1500, int(expected.size()) - 1})
+            QCOMPARE(store.line(row), expected[row]);
+        QCOMPARE(store.line(-1), QString());
+        QCOMPARE(store.line(int(expected.size())), QString());
+        // Find reads the same lines, in list order, as the find over texts: pieces of lines,
+        // pieces spanning two lines (found in neither), from the top or after a selection.
+        for (int k = 0; k < 200; ++k) {
+            const QString &line = expected[random.bounded(expected.size())];
+            QString s = line.mid(random.bounded(line.size() + 1), 1 + random.bounded(6));
+            if (k % 5 == 0)
+                s = given[k].right(2) + given[k + 1].left(2); // neighbours in the store
+            s = AsciiLower(s);
+            const int selected = random.bounded(expected.size());
+            const bool same = k % 2;
+            QCOMPARE(store.findNext(selected, s, same), FindNextLine(expected, selected, s, same));
+        }
+    }
+
+    // Where the temporary folder fills up, the lines go on in memory: none is lost or cut.
+    void fullTemporaryFolderKeepsTheLines() {
+        QStringList given;
+        for (int i = 0; i < 30000; ++i)
+            given << QString("Riga %1 ").arg((i * 7919) % 30000, 5, 10, QChar('0')) + QString(40, QChar(u'\u00E8'));
+        LineStore store;
+        {
+            orbtest::FileSizeLimit limit(1536 * 1024); // the first block fits, the second not whole
+            for (const QString &line : given)
+                store.append(line);
+            store.sort();
+        }
+        QStringList expected = given;
+        std::stable_sort(expected.begin(), expected.end(), ListLess);
+        QCOMPARE(store.lines(), expected);
     }
 
     void findNextSequence() {

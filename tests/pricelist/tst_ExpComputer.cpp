@@ -1,4 +1,6 @@
 #include "ComputerCards.h"
+#include "common/Text.h"
+#include "platform/Ansi.h"
 #include "pricelist/ExpComputer.h"
 #include "pricelist/Satellites.h"
 
@@ -8,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -70,6 +73,63 @@ private slots:
         QCOMPARE(Shown(grid, 0, 23), QString("Monitor:   Tastiera:   Mouse: "));
         QCOMPARE(Shown(grid, 0, 25), QString("Sì"));
         QCOMPARE(w.findChild<QLabel *>("panInfo")->text(), QString("Esportazione archivio in Microsoft Excel."));
+    }
+
+    // What the grid shows is what the file holds: each preview cell, trimmed, escaped and in
+    // Windows-1252, is the file's cell.
+    void previewCellsAreTheExportedCells() {
+        orbtest::ServicesGuard services;
+        orbtest::WriteComputers({
+            ComputerCard({{"Marca", "Città & Co"}, {"Prezzo", "€ 1.299,00"}, {"Software", "<b>Office</b> \"pro\""},
+                          {"Monitor", "24\" Perù"}, {"Disponibile", "Sì"}}),
+            ComputerCard({{"Modello", "solo modello"}, {"Note", "più IVA"}}),
+            ComputerCard({}),
+        });
+        TfrmExpComputer w(nullptr);
+        orbtest::activate(&w);
+        w.cmdEsportaClick();
+        const QByteArray file = orbtest::readFile(services->file("Computer.xls"));
+        QList<QList<QByteArray>> rows;
+        static const QRegularExpression cell(R"(<td style="text-align: (?:left|right);">(.*?)</td>)");
+        const QString latin = QString::fromLatin1(file); // one character per byte, for the pattern
+        const QStringList trs = latin.split(QStringLiteral("<tr>")).mid(2); // after the head and the header row
+        for (const QString &tr : trs) {
+            QList<QByteArray> cells;
+            for (const QRegularExpressionMatch &m : cell.globalMatch(tr))
+                cells << m.captured(1).toLatin1();
+            rows << cells;
+        }
+        QTableView *grid = w.findChild<QTableView *>("grdRecords");
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(grid->model()->rowCount(), 3);
+        for (int r = 0; r < 3; ++r) {
+            QCOMPARE(rows[r].size(), 25);
+            for (int c = 0; c < 25; ++c)
+                QCOMPARE(rows[r][c], AnsiEncode(EscapeCell(Trim(Shown(grid, r, c + 1)))));
+        }
+        QCOMPARE(Shown(grid, 0, 3), QString("Città & Co "));
+        QCOMPARE(rows[0][2], QByteArray("Citt\xE0 &amp; Co"));
+        QCOMPARE(rows[0][3], QByteArray("\x80 1.299,00"));
+    }
+
+    // Rows given as texts (a window's own previewCells) keep what Windows-1252 cannot hold
+    // for the grid, and are written as the text writer writes them.
+    void textRowsWriteAsTexts() {
+        PreviewRows rows(3);
+        const QList<QStringList> given{{"a \u2192 b", " x ", ""}, {"città \u20AC", "&<>\"", "z"}, {"solo"}};
+        for (const QStringList &cells : given)
+            rows.append(cells);
+        QCOMPARE(rows.rows(), 3);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                QCOMPARE(rows.cell(r, c), given[r].value(c));
+        const QVector<ExportColumn> columns{{"Uno", 100, false}, {"Due", 120, true}, {"Tre", 90, false}};
+        const QByteArray asTexts =
+            SpreadsheetBytes("Foglio", columns, 3, [&](int r, int c) { return given[r].value(c); });
+        const QByteArray asBytes = SpreadsheetBytesAnsi(
+            "Foglio", columns, 3, [&](int r, std::vector<QByteArrayView> &cells) { rows.ansiCells(r, cells); });
+        QCOMPARE(asBytes, asTexts);
+        QVERIFY(asBytes.contains("a ? b"));
     }
 
     void exportWritesTheFileAndOffersToOpenIt() {

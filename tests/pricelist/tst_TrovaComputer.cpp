@@ -71,6 +71,48 @@ private slots:
         QCOMPARE(built.mid(164), Trim(Record(ComputerLayout(), card).text("Prezzo")));
     }
 
+    // The lists build their lines from the declared line in the record bytes.
+    void declaredLine_data() { listLine_data(); }
+    void declaredLine() {
+        QFETCH(QByteArray, card);
+        QFETCH(QString, line);
+        QCOMPARE(ComputerLineText().text(RecordView(Record(ComputerLayout(), card))), line);
+    }
+
+    // Lines kept in the store and read back for the rows in view are the lines built one by
+    // one, in list order, with accents, the euro sign, cards equal but for case and equal cards.
+    void linesOnDemandEqualTheLinesBuilt() {
+        orbtest::ServicesGuard services;
+        const QList<QByteArray> cards{
+            ComputerCard({{"Marca", "Sony"}, {"Modello", "Vaio Città"}, {"Processore", "Intel® Core™"},
+                          {"Prezzo", "€ 1.299,00"}}),
+            ComputerCard({{"Marca", "àcer"}, {"Modello", "Perù"}, {"Codice", "Ü-1"}}),
+            ComputerCard({{"Marca", "Acer"}, {"Modello", "Aspire"}, {"Codice", "A-1"}}),
+            ComputerCard({{"Marca", "ACER"}, {"Modello", "ASPIRE"}, {"Codice", "a-1"}}),
+            ComputerCard({{"Marca", "Sony"}, {"Modello", "Vaio Città"}, {"Processore", "Intel® Core™"},
+                          {"Prezzo", "€ 1.299,00"}}),
+            ComputerCard({{"Marca", "Acer"}, {"Modello", "Aspire"}, {"Codice", "A-1"}, {"Note", "altra scheda"}}),
+            ComputerCard({}),
+        };
+        orbtest::WriteComputers(cards);
+        QStringList expected;
+        for (const QByteArray &c : cards)
+            expected << LineOf(c);
+        std::stable_sort(expected.begin(), expected.end(), ListLess);
+
+        TfrmTrovaComputer w(nullptr);
+        orbtest::activate(&w);
+        w.btnCercaClick();
+        QCOMPARE(w.lstRecords->lines(), expected);
+        QAbstractItemModel *model = w.lstRecords->model();
+        QCOMPARE(model->rowCount(), expected.size());
+        for (int row = 0; row < expected.size(); ++row) {
+            QCOMPARE(model->index(row, 0).data().toString(), expected[row]);
+            QCOMPARE(w.lstRecords->line(row), expected[row]);
+        }
+        QVERIFY(expected.join('\n').contains(QStringLiteral("Intel® Core™")));
+    }
+
     void criteria_data() {
         QTest::addColumn<QStringList>("typed"); // "txtName=value"
         QTest::addColumn<QStringList>("listed");
