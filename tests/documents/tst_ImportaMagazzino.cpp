@@ -302,6 +302,30 @@ private slots:
         QCOMPARE(env.rowTexts(DocumentKindId::Invoice, 5)[1], QString());
     }
 
+    // Return goes to the stock-lowering import without pressing it; leaving tidies the number.
+    void quantityFieldKeysAndExit_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("trailing zero") << "1,50" << "1,5";
+        QTest::newRow("lone comma") << "," << "0";
+        QTest::newRow("letters not taken") << "2a" << "2";
+    }
+    void quantityFieldKeysAndExit() {
+        QFETCH(QString, typed);
+        QFETCH(QString, left);
+        Env env;
+        writeFile(env.archive(), bytesOf(card("A1", "10", "2,50")));
+        auto w = env.picker("fat_art_01");
+        w->txtQuant->clear();
+        typeInto(w->txtQuant, typed);
+        pressKey(w->txtQuant, Qt::Key_Return);
+        QVERIFY(w->btnAggiorna->hasFocus());
+        QCOMPARE(w->txtQuant->text(), left);
+        QVERIFY(w->isVisible());
+        QCOMPARE(env.s->messages.size(), 0);
+        QCOMPARE(readFile(env.archive()), bytesOf(card("A1", "10", "2,50")));
+    }
+
     // The row's picture: the tag and the row's quantity, trimmed ("0" when blank).
     void openerHandsOverTagAndQuantity_data() {
         QTest::addColumn<QString>("rowQuantity");
