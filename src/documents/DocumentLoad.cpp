@@ -1,11 +1,9 @@
 #include "documents/DocumentLoad.h"
 
-#include "common/Archive.h"
 #include "common/Controls.h"
 #include "documents/DocumentRecord.h"
 
 #include <QCheckBox>
-#include <QWidget>
 
 namespace orb {
 
@@ -28,19 +26,20 @@ const QList<int> &DocumentLoadOrder() {
 
 namespace {
 
-void load(QWidget *editor, const Record &record, bool identity) {
+void Load(QWidget *editor, const Record &record, bool identity) {
+    if (!editor)
+        return;
     const RecordLayout &layout = record.layout();
     for (int i : DocumentLoadOrder()) {
         if (!identity && (i == DocumentField::NumFatt || i == DocumentField::Data || i == DocumentField::Saldata))
             continue;
         const FieldDef &f = layout.field(i);
-        auto *c = editor->findChild<QWidget *>(f.control);
+        QWidget *c = control(editor, f.control);
         if (!c)
             continue;
         if (auto *box = qobject_cast<QCheckBox *>(c)) {
-            // Neither "Sì" nor "No": the box keeps what it showed.
-            if (const std::optional<bool> on = record.flag(f.name))
-                box->setChecked(*on);
+            if (const std::optional<bool> v = record.flag(f.name))
+                box->setChecked(*v);
         } else {
             SetControlText(c, record.text(i));
         }
@@ -49,8 +48,8 @@ void load(QWidget *editor, const Record &record, bool identity) {
 
 } // namespace
 
-void LoadDocumentIntoForm(QWidget *editor, const Record &record) { load(editor, record, true); }
+void LoadDocumentIntoForm(QWidget *editor, const Record &record) { Load(editor, record, true); }
 
-void LoadDocumentBodyIntoForm(QWidget *editor, const Record &record) { load(editor, record, false); }
+void LoadDocumentContentIntoForm(QWidget *editor, const Record &record) { Load(editor, record, false); }
 
 } // namespace orb

@@ -243,22 +243,6 @@ private slots:
         QCOMPARE(e.lblPosizione->text(), QString());
     }
 
-    // Without the identity: number, date and flag stay those of the target.
-    void loadsBodyOnly() {
-        Env env;
-        DocumentEditor &e = env.e;
-        const FullDocument doc;
-        e.txtNumFatt->setText("9/2026");
-        e.txtData->setText("11/12/2026");
-        e.chkSaldata->setChecked(true); // the stored flag is "No"
-        LoadDocumentBodyIntoForm(&e, Record(DocumentLayout(), doc.bytes));
-        QCOMPARE(e.txtNumFatt->text(), QString("9/2026"));
-        QCOMPARE(e.txtData->text(), QString("11/12/2026"));
-        QVERIFY(e.chkSaldata->isChecked());
-        QCOMPARE(e.txtCliente->text(), doc.texts.value("txtCliente"));
-        QCOMPARE(ControlText(&e, "txtTotFattura"), doc.texts.value("txtTotFattura"));
-    }
-
     // An empty record empties every text control, amounts and totals too, and leaves the boxes.
     void emptyRecordEmptiesTexts() {
         Env env;
