@@ -2,6 +2,9 @@
 #include "common/Fields.h"
 #include "documents/DocumentSatellites.h"
 #include "documents/StampaDocumento.h"
+#include "documents/Preventivi.h"
+#include "common/Controls.h"
+#include "common/Form.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -172,6 +175,36 @@ private slots:
                                         QString("Spettabile"), QString("Memoria DDR4 8 GB"), QString("45,90"),
                                         QString("92,60"), QString("CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO.")})
             QVERIFY2(flat.contains(expected), qPrintable(expected));
+    }
+
+    // From the quote editor's own command: the page reads the editor's real controls, row
+    // amounts, totals and the hidden computer labels included.
+    void printsFromTheEditor() {
+        orbtest::ServicesGuard s;
+        TfrmPreventivi quotes;
+        DocumentEditor &e = quotes;
+        orbtest::activate(&e);
+        e.txtAnno->setText("2026");
+        e.btnApriClick();
+        e.txtNumFatt->setText("4/2026");
+        e.txtCliente->setText("Verdi Anna");
+        e.row(2).txtQuant->setText("3");
+        e.row(2).txtDesc->setText("Tastiera USB");
+        e.row(2).txtPrezzo->setText("10,00");
+        e.txtPercIva->setText("22");
+        e.cmdCalcolaClick();
+        SetControlText(&e, "memMarca", "Lenovo");
+        s->modalScripts["TfrmStampaPre"] = [](QDialog *d) {
+            orbtest::clickWidget(static_cast<DocumentPrintWindow *>(d)->btnStampa);
+        };
+        orbtest::clickWidget(control(&e, "cmdStampa"));
+        QCOMPARE(s->modalShown, QStringList{"TfrmStampaPre"});
+        QCOMPARE(s->jobs.size(), 1);
+        const QStringList texts = s->jobs[0]->texts();
+        for (const char *expected : {"PREVENTIVO N. 4/2026", "Verdi Anna", "Tastiera USB", "30,00", "36,60",
+                                     "TOTALE PREVENTIVO", "Lenovo"})
+            QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(s->messages.isEmpty());
     }
 };
 
