@@ -51,6 +51,10 @@ ExportWindowOptions Design(DocumentKindId kind) {
         col("colNote", QStringLiteral("Note"), 350, QStringLiteral("Note"), 350),
         col("colSaldata", k.flagHeader, 100, k.flagHeader, 100),
     };
+    // From the tax (the twentieth) to the paid flag the grid takes typing, which a later export
+    // writes and the archive never sees.
+    for (qsizetype c = 19; c < s.columns.size(); ++c)
+        s.columns[c].editable = true;
     return s;
 }
 

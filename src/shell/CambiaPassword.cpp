@@ -55,24 +55,18 @@ TfrmCambiaPassword::TfrmCambiaPassword()
     const QList<QPair<QLineEdit *, QLineEdit *>> chain{
         {txtPasswordOld, txtPasswordNew}, {txtPasswordNew, txtConferma}, {txtConferma, txtPasswordOld}};
     for (const auto &[field, next] : chain) {
-        FieldRules spec;
-        spec.keyUp = KeyUpRule::None;
-        spec.keyDown = KeyDownRule::Chain;
-        spec.exit = ExitRule::GlowOff;
-        spec.next = next;
-        DeclareField(field, spec);
+        FieldRules rules;
+        rules.keyUp = KeyUpRule::None;
+        rules.keyDown = KeyDownRule::Chain;
+        rules.exit = ExitRule::GlowOff;
+        rules.next = next;
+        DeclareField(field, rules);
         field->installEventFilter(this);
     }
 
     OnClick(cmdOK, [this] { cmdOKClick(); });
     OnClick(cmdEsci, [this] { cmdEsciClick(); });
 
-    registerWindow(objectName(), this);
-}
-
-TfrmCambiaPassword::~TfrmCambiaPassword() {
-    if (registeredWindow(objectName()) == this)
-        unregisterWindow(objectName());
 }
 
 void TfrmCambiaPassword::enableOK() {

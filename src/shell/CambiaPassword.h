@@ -3,6 +3,7 @@
 // its hash in the password file. Closing it always leads back to the log-in window.
 
 #include "common/Form.h"
+#include "common/Registry.h"
 
 #include <QString>
 
@@ -27,7 +28,6 @@ class TfrmCambiaPassword : public FixedDialog {
     Q_OBJECT
 public:
     TfrmCambiaPassword();
-    ~TfrmCambiaPassword() override;
 
     void setVisible(bool visible) override;
 
@@ -48,6 +48,8 @@ protected:
 private:
     void enableOK();
     void handBack();
+    // Reached by name as the other long-lived windows are, for as long as it lives.
+    WindowRegistration m_registration{objectName(), this};
 };
 
 } // namespace orb

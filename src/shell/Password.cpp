@@ -66,24 +66,18 @@ TfrmPassword::TfrmPassword()
     setTabOrder(cmdEsci, btnCambiaPassword);
 
     // No glow and no cut here; Return and the OK button are this window's own.
-    FieldRules spec;
-    spec.glow = false;
-    spec.keyUp = KeyUpRule::None;
-    spec.keyDown = KeyDownRule::None;
-    spec.exit = ExitRule::None;
-    DeclareField(txtPassword, spec);
+    FieldRules rules;
+    rules.glow = false;
+    rules.keyUp = KeyUpRule::None;
+    rules.keyDown = KeyDownRule::None;
+    rules.exit = ExitRule::None;
+    DeclareField(txtPassword, rules);
     txtPassword->installEventFilter(this);
 
     OnClick(cmdOK, [this] { cmdOKClick(); });
     OnClick(cmdEsci, [this] { cmdEsciClick(); });
     OnClick(btnCambiaPassword, [this] { btnCambiaPasswordClick(); });
 
-    registerWindow(objectName(), this);
-}
-
-TfrmPassword::~TfrmPassword() {
-    if (registeredWindow(objectName()) == this)
-        unregisterWindow(objectName());
 }
 
 void TfrmPassword::enableOK() { cmdOK->setEnabled(!Trim(txtPassword->text()).isEmpty()); }

@@ -3,6 +3,7 @@
 // password change and the first of the three ways out of the program.
 
 #include "common/Form.h"
+#include "common/Registry.h"
 
 #include <QString>
 
@@ -26,7 +27,6 @@ class TfrmPassword : public FixedDialog {
     Q_OBJECT
 public:
     TfrmPassword();
-    ~TfrmPassword() override;
 
     // What the change window does to this one when it closes: an empty field and memory.
     void clearPassword();
@@ -47,6 +47,8 @@ protected:
 
 private:
     void enableOK();
+    // Reached by name as the other long-lived windows are, for as long as it lives.
+    WindowRegistration m_registration{objectName(), this};
 };
 
 } // namespace orb

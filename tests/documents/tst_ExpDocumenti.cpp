@@ -72,6 +72,8 @@ private slots:
                     m->index(0, 24).data().toString();
             total = m->index(1, 23).data().toString();
             QCOMPARE(w->grdRecords->horizontalHeader()->sectionSize(7), 250);
+            for (int c = 0; c < m->columnCount(); ++c)
+                QCOMPARE(bool(m->flags(m->index(0, c)) & Qt::ItemIsEditable), c >= 20);
             w->cmdEsportaClick();
         };
         ShowDocumentExport(&editor, kind);
