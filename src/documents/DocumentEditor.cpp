@@ -17,6 +17,7 @@
 #include "customers/CustomerWindows.h"
 #include "documents/DatiComputer.h"
 #include "documents/DocumentHelp.h"
+#include "documents/DocumentLoad.h"
 #include "documents/DocumentRecord.h"
 #include "documents/DocumentRules.h"
 #include "documents/DocumentSatellites.h"
@@ -100,7 +101,9 @@ void DocumentEditor::ensureBuilt() {
     c.path = [this] { return Trim(lblFile->text()); };
     c.layout = &DocumentLayout();
     c.prepare = [this] { return checkBeforeSave(); };
+    c.load = [this](const Record &record) { LoadDocumentIntoForm(this, record); };
     c.boxes.save = MsgKind::Warning;
+    c.boxes.first = MsgKind::Warning;
     m_card = std::make_unique<CardEngine>(std::move(c));
 }
 
@@ -181,13 +184,13 @@ void DocumentEditor::buildCommandBar() {
         const char *name;
         NavArrow arrow;
         QString hint;
-        void (CardEngine::*go)();
+        void (DocumentEditor::*go)();
     };
     const Nav nav[] = {
-        {"cmdPrimo", NavArrow::First, k.hintPrimo, &CardEngine::first},
-        {"cmdIndietro", NavArrow::Previous, k.hintIndietro, &CardEngine::previous},
-        {"cmdAvanti", NavArrow::Next, k.hintAvanti, &CardEngine::next},
-        {"cmdUltimo", NavArrow::Last, k.hintUltimo, &CardEngine::last},
+        {"cmdPrimo", NavArrow::First, k.hintPrimo, &DocumentEditor::cmdPrimoClick},
+        {"cmdIndietro", NavArrow::Previous, k.hintIndietro, &DocumentEditor::cmdIndietroClick},
+        {"cmdAvanti", NavArrow::Next, k.hintAvanti, &DocumentEditor::cmdAvantiClick},
+        {"cmdUltimo", NavArrow::Last, k.hintUltimo, &DocumentEditor::cmdUltimoClick},
     };
     Shape *record = c.shape(QStringLiteral("shpRecord"), {x + 6, 8, 4 * 32 + 74 + 8, 42}, Qt::white, kFrameBorder);
     m_hints->background(record);
@@ -203,7 +206,7 @@ void DocumentEditor::buildCommandBar() {
         Picture *p = r.picture(QLatin1String(n.name), {x, 7, 28, 28}, {});
         const NavArrow arrow = n.arrow;
         p->setStates([arrow](ArtState s) { return NavArrowArt(arrow, s); });
-        OnClick(p, [this, go = n.go] { ((*m_card).*go)(); });
+        OnClick(p, [this, go = n.go] { (this->*go)(); });
         m_hints->hint(p, n.hint);
         x += 32;
     }
@@ -669,9 +672,25 @@ void DocumentEditor::cmdSalvaClick() { card().save(); }
 
 void DocumentEditor::showDocument(const Record &record, int number) {
     ensureBuilt();
-    LoadRecordIntoControls(record, this);
+    LoadDocumentIntoForm(this, record);
     lblPosizione->setText(QString::number(number));
 }
+
+void DocumentEditor::cmdPrimoClick() { card().first(); }
+
+void DocumentEditor::cmdIndietroClick() { card().previous(); }
+
+void DocumentEditor::cmdAvantiClick() {
+    // A position that is not a number is an access failure even in an empty archive; the
+    // archive is opened (created when missing) all the same. The position is left as it was.
+    if (card().position() < 0) {
+        card().access(MsgKind::Error, [](ArchiveFile &) { throw ArchiveAccessError(QStringLiteral("position")); });
+        return;
+    }
+    card().next();
+}
+
+void DocumentEditor::cmdUltimoClick() { card().last(); }
 
 void DocumentEditor::showPage(int page) {
     ensureBuilt();

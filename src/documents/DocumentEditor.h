@@ -62,6 +62,13 @@ public:
     // then lblPosizione := number. The row page shown and the totals stay as they are.
     void showDocument(const Record &record, int number);
 
+    // The four arrows over the year archive in lblFile. lblPosizione changes only when a
+    // record is shown (or "next" finds the archive empty).
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+
     // Handlers.
     void btnApriClick();
     void cmdNuovoClick();
