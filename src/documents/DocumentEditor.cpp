@@ -18,6 +18,7 @@
 #include "documents/DatiComputer.h"
 #include "documents/DocumentHelp.h"
 #include "documents/DocumentRecord.h"
+#include "documents/DocumentRows.h"
 #include "documents/DocumentRules.h"
 #include "documents/DocumentSatellites.h"
 #include "documents/Numerazione.h"
@@ -382,29 +383,37 @@ void DocumentEditor::buildRows() {
             m_hints->background(cell);
             rc.txtImporto = valueLabel(g, QStringLiteral("txtImporto") + n, {amount.x, y, amount.w, kEdit});
             rc.chkEs = g.check(QStringLiteral("chkEs") + n, {ex.x, y, ex.w, kEdit}, QString());
+            rc.chkEs->setCursor(Qt::PointingHandCursor);
             rc.impMag = g.picture(QStringLiteral("impMag") + n, {imp.x, y + 1, 22, 22}, IconArt(IconKind::Import));
+            // The number and the amount are drawn on what lies beneath: the pointer over them
+            // counts as over the page or the amount cell.
+            rc.lblNum->setAttribute(Qt::WA_TransparentForMouseEvents);
+            rc.txtImporto->setAttribute(Qt::WA_TransparentForMouseEvents);
+            m_hints->hint(rc.chkEs, rowhint::Esente);
+            m_hints->hint(rc.impMag, rowhint::Magazzino);
+            OnClick(rc.impMag, [this, r] { impMagClick(r); });
         }
-        // Page turning: forward on pages 1 to 5 (A..E), back on pages 2 to 6 (B..F).
+        // Page turning: green arrows forward on pages 1 to 5 (A..E), back on pages 2 to 6
+        // (B..F); the grey ones at the ends do nothing and show no hint.
         const QChar letter(QLatin1Char(char('A' + pg - 1)));
         m_hints->background(g.picture(QStringLiteral("titProdotti_") + letter, {1176, 4, 136, 22},
                                       BarArt(QStringLiteral("Prodotti")), false));
-        Shape *backBox = g.shape(QStringLiteral("shpIndietro_") + letter, {1192, 48, 48, 48}, Qt::white, kFrameBorder);
-        Shape *fwdBox = g.shape(QStringLiteral("shpAvanti_") + letter, {1248, 48, 48, 48}, Qt::white, kFrameBorder);
+        Shape *backBox = g.shape(QStringLiteral("shpIndietro_") + letter, {1192, 48, 48, 48}, Qt::white, Qt::white);
+        Shape *fwdBox = g.shape(QStringLiteral("shpAvanti_") + letter, {1248, 48, 48, 48}, Qt::white, Qt::white);
         m_hints->background(backBox);
         m_hints->background(fwdBox);
+        const QRect arrowRect{13, 16, 22, 15};
+        Picture *back = FormBuilder(backBox).picture(QStringLiteral("imgIndietro_") + letter, arrowRect,
+                                                     PageArrowArt(false, pg > 1), pg > 1);
+        Picture *fwd = FormBuilder(fwdBox).picture(QStringLiteral("imgAvanti_") + letter, arrowRect,
+                                                   PageArrowArt(true, pg < kPages), pg < kPages);
         if (pg > 1) {
-            Picture *back = FormBuilder(backBox).picture(QStringLiteral("imgIndietro_") + letter, {4, 4, 40, 40},
-                                                         NavArrowArt(NavArrow::Previous));
-            OnClick(back, [this, pg] { showPage(pg - 1); });
-        } else {
-            backBox->hide();
+            OnClick(back, [this, pg] { turnPage(pg - 1); });
+            m_hints->hint(back, rowhint::Indietro);
         }
         if (pg < kPages) {
-            Picture *fwd = FormBuilder(fwdBox).picture(QStringLiteral("imgAvanti_") + letter, {4, 4, 40, 40},
-                                                       NavArrowArt(NavArrow::Next));
-            OnClick(fwd, [this, pg] { showPage(pg + 1); });
-        } else {
-            fwdBox->hide();
+            OnClick(fwd, [this, pg] { turnPage(pg + 1); });
+            m_hints->hint(fwd, rowhint::Avanti);
         }
         g.label(QStringLiteral("lblPagina") + two(pg), QRect(1184, 104, 120, 20),
                 QStringLiteral("Pagina %1 di %2").arg(pg).arg(kPages), Tahoma(11), kCaption, Qt::AlignCenter);
@@ -489,6 +498,9 @@ void DocumentEditor::declareFields() {
     for (const char *t : {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"})
         vat.blanks.append(control<QLabel>(this, QLatin1String(t)));
     DeclareField(txtPercIva, vat);
+
+    for (const DocumentRowControls &r : m_rows)
+        DeclareDocumentRow(r, vat.blanks);
 }
 
 void DocumentEditor::buildTabOrder() {
@@ -671,6 +683,23 @@ void DocumentEditor::showDocument(const Record &record, int number) {
     ensureBuilt();
     LoadRecordIntoControls(record, this);
     lblPosizione->setText(QString::number(number));
+}
+
+// The target page is shown before the focus moves so that the field can take it, and the old
+// page is hidden after, so that hiding it does not pass the focus through another field.
+void DocumentEditor::turnPage(int page) {
+    ensureBuilt();
+    if (page < 1 || page > kPages)
+        return;
+    m_pages[page - 1]->show();
+    m_rows[FirstRowOfPage(page) - 1].txtQuant->setFocus(Qt::OtherFocusReason);
+    showPage(page);
+}
+
+void DocumentEditor::impMagClick(int row) {
+    ensureBuilt();
+    if (!OpenDocumentSatellite(kArticlePickerClass, this, DocumentRowTag(m_kind, row)))
+        services().message(MsgKind::Plain, kNotYet, this);
 }
 
 void DocumentEditor::showPage(int page) {
