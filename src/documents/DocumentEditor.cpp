@@ -353,9 +353,9 @@ void DocumentEditor::buildRows() {
     };
     const Col num{8, 30, ""}, quant{40, 64, "Quant."}, code{108, 170, "Codice articolo:"},
         desc{282, 520, "Descrizione:"}, price{806, 104, "Prezzo:"}, disc{914, 60, "% Sc."},
-        amount{978, 120, "Importo tot."}, ex{1104, 24, ""}, imp{1132, 26, ""};
+        amount{978, 120, "Importo tot."}, ex{1104, 24, "Es."}, imp{1132, 26, ""};
     int h = 0;
-    for (const Col &c : {quant, code, desc, price, disc, amount})
+    for (const Col &c : {quant, code, desc, price, disc, amount, Col{ex.x - 4, ex.w + 8, ex.heading}})
         caption(a, QStringLiteral("lblColonna%1").arg(++h), {c.x, 3, c.w, 18}, QString::fromUtf8(c.heading));
 
     for (int pg = 1; pg <= kPages; ++pg) {
@@ -368,7 +368,7 @@ void DocumentEditor::buildRows() {
             const QString n = two(r);
             DocumentRowControls &rc = m_rows[r - 1];
             rc.lblNum = g.label(QStringLiteral("lblNum") + n, QRect(num.x, y, num.w, kEdit), QString::number(r) + ".",
-                                Verdana(12, true), kCaption, Qt::AlignRight | Qt::AlignVCenter);
+                                Verdana(12, true), QColor(128, 0, 0), Qt::AlignRight | Qt::AlignVCenter);
             rc.txtQuant = g.edit(QStringLiteral("txtQuant") + n, {quant.x, y, quant.w, kEdit});
             rc.txtQuant->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             rc.txtCodice = g.edit(QStringLiteral("txtCodice") + n, {code.x, y, code.w, kEdit});
