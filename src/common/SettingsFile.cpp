@@ -1,5 +1,6 @@
 #include "common/SettingsFile.h"
 
+#include "common/Text.h"
 #include "platform/Services.h"
 
 namespace orb {
@@ -11,7 +12,8 @@ QString SettingsRead(const QString &section, const QString &key) {
 }
 
 void SettingsWrite(const QString &section, const QString &key, const QString &value) {
-    settingsFile().write(section, key, value);
+    // Every key of the program is stored trimmed, whoever writes it.
+    settingsFile().write(section, key, Trim(value));
 }
 
 } // namespace orb

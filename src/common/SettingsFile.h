@@ -9,7 +9,7 @@ inline constexpr const char *kSettingsFileName = "Orbisan.ini";
 
 // Read with the empty text as default.
 QString SettingsRead(const QString &section, const QString &key);
-// Throws IniWriteError.
+// The value trimmed, without CR, LF and NUL, one key per call. Throws IniWriteError.
 void SettingsWrite(const QString &section, const QString &key, const QString &value);
 
 } // namespace orb

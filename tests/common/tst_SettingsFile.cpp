@@ -17,6 +17,28 @@ private slots:
         QCOMPARE(SettingsRead("Ditta Emittente", "Nome"), QString::fromUtf8("Officina Sì"));
     }
 
+    void missingReadsEmpty_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("no file") << QByteArray();
+        QTest::newRow("no section") << QByteArray("[Numerazione Fatture]\r\nNome=x\r\n");
+        QTest::newRow("no key") << QByteArray("[Ditta Emittente]\r\nComune=x\r\n");
+    }
+    void missingReadsEmpty() {
+        QFETCH(QByteArray, file);
+        orbtest::ServicesGuard services;
+        if (!file.isEmpty())
+            orbtest::writeFile(services->file("Orbisan.ini"), file);
+        QCOMPARE(SettingsRead("Ditta Emittente", "Nome"), QString());
+    }
+
+    void writtenTrimmedOnOneLine() {
+        orbtest::ServicesGuard services;
+        SettingsWrite("Ditta Emittente", "Pagamento", QString("  30 gg\r\nfine") + QChar(0) + " mese \t");
+        SettingsWrite("Ditta Emittente", "Nome", "x");
+        QCOMPARE(orbtest::readFile(services->file("Orbisan.ini")),
+                 QByteArray("[Ditta Emittente]\r\nPagamento=30 ggfine mese\r\nNome=x\r\n"));
+    }
+
     void failedWriteNamesTheFile() {
         orbtest::ServicesGuard services;
         services->setProgramFolder(services->folder() + "missing/");

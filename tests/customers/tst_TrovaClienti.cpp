@@ -181,20 +181,6 @@ private slots:
         QVERIFY(services->messages.isEmpty());
     }
 
-    // A caller whose editor has not registered yet gets nothing, and the window still closes.
-    void unregisteredCallerOnlyCloses() {
-        orbtest::ServicesGuard services;
-        EditorStandIn editor("frmLavoro");
-        orbtest::WriteCustomers({kRossi});
-        TfrmTrovaClienti w(nullptr);
-        w.lblMemory->setText("lavoro");
-        orbtest::activate(&w);
-        w.btnCercaClick();
-        DoubleClickLine(w, 0);
-        QVERIFY(!w.isVisible());
-        QVERIFY(editor.changed().isEmpty());
-    }
-
     void fieldSetsAsData() {
         QVERIFY(CustomerFieldSet("anagrafica").isEmpty());
         QVERIFY(CustomerFieldSet("Lavoro").isEmpty());

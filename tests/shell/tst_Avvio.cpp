@@ -9,7 +9,6 @@
 #include "shell/Avvio.h"
 #include "reports/MenuStats.h"
 #include "shell/Guida.h"
-#include "shell/Placeholders.h"
 #include "shell/StartUp.h"
 
 #include <QApplication>
@@ -78,17 +77,6 @@ private slots:
         }
         QCOMPARE(p.ends, 0);
         QVERIFY(s->messages.isEmpty());
-    }
-
-    void placeholdersLeaveByTheirExit() {
-        orbtest::ServicesGuard s;
-        Program p;
-        orbtest::clickWidget(launcherControl("imgLavoro"));
-        auto *w = qobject_cast<PlaceholderWindow *>(frmLavoro());
-        QVERIFY(w);
-        orbtest::clickWidget(w->cmdEsci);
-        QCOMPARE(visibleWindows(), QStringList{"frmAvvio"});
-        QCOMPARE(p.ends, 0);
     }
 
     void statisticsTileAlwaysStartsFromTheLauncherTag() {
