@@ -17,7 +17,9 @@
 #include "customers/CustomerWindows.h"
 #include "documents/DatiComputer.h"
 #include "documents/DocumentHelp.h"
+#include "documents/DocumentLoad.h"
 #include "documents/DocumentRecord.h"
+#include "documents/DocumentRows.h"
 #include "documents/DocumentRules.h"
 #include "documents/DocumentSatellites.h"
 #include "documents/Numerazione.h"
@@ -100,7 +102,9 @@ void DocumentEditor::ensureBuilt() {
     c.path = [this] { return Trim(lblFile->text()); };
     c.layout = &DocumentLayout();
     c.prepare = [this] { return checkBeforeSave(); };
+    c.load = [this](const Record &record) { LoadDocumentIntoForm(this, record); };
     c.boxes.save = MsgKind::Warning;
+    c.boxes.first = MsgKind::Warning;
     m_card = std::make_unique<CardEngine>(std::move(c));
 }
 
@@ -181,13 +185,13 @@ void DocumentEditor::buildCommandBar() {
         const char *name;
         NavArrow arrow;
         QString hint;
-        void (CardEngine::*go)();
+        void (DocumentEditor::*go)();
     };
     const Nav nav[] = {
-        {"cmdPrimo", NavArrow::First, k.hintPrimo, &CardEngine::first},
-        {"cmdIndietro", NavArrow::Previous, k.hintIndietro, &CardEngine::previous},
-        {"cmdAvanti", NavArrow::Next, k.hintAvanti, &CardEngine::next},
-        {"cmdUltimo", NavArrow::Last, k.hintUltimo, &CardEngine::last},
+        {"cmdPrimo", NavArrow::First, k.hintPrimo, &DocumentEditor::cmdPrimoClick},
+        {"cmdIndietro", NavArrow::Previous, k.hintIndietro, &DocumentEditor::cmdIndietroClick},
+        {"cmdAvanti", NavArrow::Next, k.hintAvanti, &DocumentEditor::cmdAvantiClick},
+        {"cmdUltimo", NavArrow::Last, k.hintUltimo, &DocumentEditor::cmdUltimoClick},
     };
     Shape *record = c.shape(QStringLiteral("shpRecord"), {x + 6, 8, 4 * 32 + 74 + 8, 42}, Qt::white, kFrameBorder);
     m_hints->background(record);
@@ -203,7 +207,7 @@ void DocumentEditor::buildCommandBar() {
         Picture *p = r.picture(QLatin1String(n.name), {x, 7, 28, 28}, {});
         const NavArrow arrow = n.arrow;
         p->setStates([arrow](ArtState s) { return NavArrowArt(arrow, s); });
-        OnClick(p, [this, go = n.go] { ((*m_card).*go)(); });
+        OnClick(p, [this, go = n.go] { (this->*go)(); });
         m_hints->hint(p, n.hint);
         x += 32;
     }
@@ -352,9 +356,9 @@ void DocumentEditor::buildRows() {
     };
     const Col num{8, 30, ""}, quant{40, 64, "Quant."}, code{108, 170, "Codice articolo:"},
         desc{282, 520, "Descrizione:"}, price{806, 104, "Prezzo:"}, disc{914, 60, "% Sc."},
-        amount{978, 120, "Importo tot."}, ex{1104, 24, ""}, imp{1132, 26, ""};
+        amount{978, 120, "Importo tot."}, ex{1104, 24, "Es."}, imp{1132, 26, ""};
     int h = 0;
-    for (const Col &c : {quant, code, desc, price, disc, amount})
+    for (const Col &c : {quant, code, desc, price, disc, amount, Col{ex.x - 4, ex.w + 8, ex.heading}})
         caption(a, QStringLiteral("lblColonna%1").arg(++h), {c.x, 3, c.w, 18}, QString::fromUtf8(c.heading));
 
     for (int pg = 1; pg <= kPages; ++pg) {
@@ -367,7 +371,7 @@ void DocumentEditor::buildRows() {
             const QString n = two(r);
             DocumentRowControls &rc = m_rows[r - 1];
             rc.lblNum = g.label(QStringLiteral("lblNum") + n, QRect(num.x, y, num.w, kEdit), QString::number(r) + ".",
-                                Verdana(12, true), kCaption, Qt::AlignRight | Qt::AlignVCenter);
+                                Verdana(12, true), QColor(128, 0, 0), Qt::AlignRight | Qt::AlignVCenter);
             rc.txtQuant = g.edit(QStringLiteral("txtQuant") + n, {quant.x, y, quant.w, kEdit});
             rc.txtQuant->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             rc.txtCodice = g.edit(QStringLiteral("txtCodice") + n, {code.x, y, code.w, kEdit});
@@ -382,29 +386,37 @@ void DocumentEditor::buildRows() {
             m_hints->background(cell);
             rc.txtImporto = valueLabel(g, QStringLiteral("txtImporto") + n, {amount.x, y, amount.w, kEdit});
             rc.chkEs = g.check(QStringLiteral("chkEs") + n, {ex.x, y, ex.w, kEdit}, QString());
+            rc.chkEs->setCursor(Qt::PointingHandCursor);
             rc.impMag = g.picture(QStringLiteral("impMag") + n, {imp.x, y + 1, 22, 22}, IconArt(IconKind::Import));
+            // The number and the amount are drawn on what lies beneath: the pointer over them
+            // counts as over the page or the amount cell.
+            rc.lblNum->setAttribute(Qt::WA_TransparentForMouseEvents);
+            rc.txtImporto->setAttribute(Qt::WA_TransparentForMouseEvents);
+            m_hints->hint(rc.chkEs, rowhint::Esente);
+            m_hints->hint(rc.impMag, rowhint::Magazzino);
+            OnClick(rc.impMag, [this, r] { impMagClick(r); });
         }
-        // Page turning: forward on pages 1 to 5 (A..E), back on pages 2 to 6 (B..F).
+        // Page turning: green arrows forward on pages 1 to 5 (A..E), back on pages 2 to 6
+        // (B..F); the grey ones at the ends do nothing and show no hint.
         const QChar letter(QLatin1Char(char('A' + pg - 1)));
         m_hints->background(g.picture(QStringLiteral("titProdotti_") + letter, {1176, 4, 136, 22},
                                       BarArt(QStringLiteral("Prodotti")), false));
-        Shape *backBox = g.shape(QStringLiteral("shpIndietro_") + letter, {1192, 48, 48, 48}, Qt::white, kFrameBorder);
-        Shape *fwdBox = g.shape(QStringLiteral("shpAvanti_") + letter, {1248, 48, 48, 48}, Qt::white, kFrameBorder);
+        Shape *backBox = g.shape(QStringLiteral("shpIndietro_") + letter, {1192, 48, 48, 48}, Qt::white, Qt::white);
+        Shape *fwdBox = g.shape(QStringLiteral("shpAvanti_") + letter, {1248, 48, 48, 48}, Qt::white, Qt::white);
         m_hints->background(backBox);
         m_hints->background(fwdBox);
+        const QRect arrowRect{13, 16, 22, 15};
+        Picture *back = FormBuilder(backBox).picture(QStringLiteral("imgIndietro_") + letter, arrowRect,
+                                                     PageArrowArt(false, pg > 1), pg > 1);
+        Picture *fwd = FormBuilder(fwdBox).picture(QStringLiteral("imgAvanti_") + letter, arrowRect,
+                                                   PageArrowArt(true, pg < kPages), pg < kPages);
         if (pg > 1) {
-            Picture *back = FormBuilder(backBox).picture(QStringLiteral("imgIndietro_") + letter, {4, 4, 40, 40},
-                                                         NavArrowArt(NavArrow::Previous));
-            OnClick(back, [this, pg] { showPage(pg - 1); });
-        } else {
-            backBox->hide();
+            OnClick(back, [this, pg] { turnPage(pg - 1); });
+            m_hints->hint(back, rowhint::Indietro);
         }
         if (pg < kPages) {
-            Picture *fwd = FormBuilder(fwdBox).picture(QStringLiteral("imgAvanti_") + letter, {4, 4, 40, 40},
-                                                       NavArrowArt(NavArrow::Next));
-            OnClick(fwd, [this, pg] { showPage(pg + 1); });
-        } else {
-            fwdBox->hide();
+            OnClick(fwd, [this, pg] { turnPage(pg + 1); });
+            m_hints->hint(fwd, rowhint::Avanti);
         }
         g.label(QStringLiteral("lblPagina") + two(pg), QRect(1184, 104, 120, 20),
                 QStringLiteral("Pagina %1 di %2").arg(pg).arg(kPages), Tahoma(11), kCaption, Qt::AlignCenter);
@@ -489,6 +501,9 @@ void DocumentEditor::declareFields() {
     for (const char *t : {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"})
         vat.blanks.append(control<QLabel>(this, QLatin1String(t)));
     DeclareField(txtPercIva, vat);
+
+    for (const DocumentRowControls &r : m_rows)
+        DeclareDocumentRow(r, vat.blanks);
 }
 
 void DocumentEditor::buildTabOrder() {
@@ -669,8 +684,41 @@ void DocumentEditor::cmdSalvaClick() { card().save(); }
 
 void DocumentEditor::showDocument(const Record &record, int number) {
     ensureBuilt();
-    LoadRecordIntoControls(record, this);
+    LoadDocumentIntoForm(this, record);
     lblPosizione->setText(QString::number(number));
+}
+
+void DocumentEditor::cmdPrimoClick() { card().first(); }
+
+void DocumentEditor::cmdIndietroClick() { card().previous(); }
+
+void DocumentEditor::cmdAvantiClick() {
+    // A position that is not a number is an access failure even in an empty archive; the
+    // archive is opened (created when missing) all the same. The position is left as it was.
+    if (card().position() < 0) {
+        card().access(MsgKind::Error, [](ArchiveFile &) { throw ArchiveAccessError(QStringLiteral("position")); });
+        return;
+    }
+    card().next();
+}
+
+void DocumentEditor::cmdUltimoClick() { card().last(); }
+
+// The target page is shown before the focus moves so that the field can take it, and the old
+// page is hidden after, so that hiding it does not pass the focus through another field.
+void DocumentEditor::turnPage(int page) {
+    ensureBuilt();
+    if (page < 1 || page > kPages)
+        return;
+    m_pages[page - 1]->show();
+    m_rows[FirstRowOfPage(page) - 1].txtQuant->setFocus(Qt::OtherFocusReason);
+    showPage(page);
+}
+
+void DocumentEditor::impMagClick(int row) {
+    ensureBuilt();
+    if (!OpenDocumentSatellite(kArticlePickerClass, this, DocumentRowTag(m_kind, row)))
+        services().message(MsgKind::Plain, kNotYet, this);
 }
 
 void DocumentEditor::showPage(int page) {

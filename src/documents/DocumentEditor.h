@@ -56,11 +56,22 @@ public:
     QWidget *page(int page) { ensureBuilt(); return m_pages[page - 1]; }
     // Shows page `page` and hides the others.
     void showPage(int page);
+    // A page arrow: shows `page` and puts the focus in its first quantity.
+    void turnPage(int page);
+    // A row's import picture: the article picker for row `row`, through the satellites.
+    void impMagClick(int row);
 
     // A stored document into the controls (LoadDocumentIntoForm): every field trimmed, the
     // computer into the hidden labels, a flag "Sì"/"No" into its box (other texts leave it);
     // then lblPosizione := number. The row page shown and the totals stay as they are.
     void showDocument(const Record &record, int number);
+
+    // The four arrows over the year archive in lblFile. lblPosizione changes only when a
+    // record is shown (or "next" finds the archive empty).
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
 
     // Handlers.
     void btnApriClick();

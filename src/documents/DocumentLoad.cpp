@@ -6,13 +6,31 @@
 #include <QCheckBox>
 
 namespace orb {
+
+const QList<int> &DocumentLoadOrder() {
+    static const QList<int> order = [] {
+        namespace F = DocumentField;
+        QList<int> o;
+        for (int i = F::NumFatt; i <= F::Iban; ++i)
+            o << i;
+        o << F::Note;
+        for (int i = F::CompCodice; i <= F::CompDisco; ++i)
+            o << i;
+        o << F::Saldata;
+        for (int i = F::Quant; i <= F::TotFattura; ++i)
+            o << i;
+        return o;
+    }();
+    return order;
+}
+
 namespace {
 
 void Load(QWidget *editor, const Record &record, bool identity) {
     if (!editor)
         return;
     const RecordLayout &layout = record.layout();
-    for (int i = 0; i < layout.fieldCount(); ++i) {
+    for (int i : DocumentLoadOrder()) {
         if (!identity && (i == DocumentField::NumFatt || i == DocumentField::Data || i == DocumentField::Saldata))
             continue;
         const FieldDef &f = layout.field(i);

@@ -5,6 +5,8 @@
 
 #include "common/Archive.h"
 
+#include <QList>
+
 class QWidget;
 
 namespace orb {
@@ -14,6 +16,10 @@ namespace orb {
 // "Sì" checks its box, "No" clears it, anything else leaves it. lblPosizione, lblFile, the
 // caption, the row page and the focus are the caller's.
 void LoadDocumentIntoForm(QWidget *editor, const Record &record);
+
+// Field indices of DocumentLayout() in the order they are loaded: record order, except the
+// note right after the IBAN and the flag right after the computer block.
+const QList<int> &DocumentLoadOrder();
 
 // The same without the document's identity: number, date and flag stay as the editor shows
 // them.

@@ -11,34 +11,30 @@ QString brandModel(const RecordView &r, int width) {
     return PadCut(r.text(ArticleField::Marca) + QLatin1Char(' ') + r.text(ArticleField::Modello), width);
 }
 
-} // namespace
-
-QString ArticlePickLine(const RecordView &r) {
+// Code, brand and model, one amount under its label, and the stock: the picker and the
+// low-stock list differ in the amount only.
+QString AmountAndStockLine(const RecordView &r, const QString &label, int amount) {
     using namespace ArticleField;
     QString line;
     line.reserve(130);
     line += PadCut(r.text(Codice), 30);
     line += QLatin1String("  ");
     line += brandModel(r, 40);
-    line += QLatin1String("  Prezzo: ");
-    line += PadCut(r.text(Prezzo_con_Iva), 15);
+    line += label;
+    line += PadCut(r.text(amount), 15);
     line += QLatin1String("  Giacenza: ");
     line += r.text(Giacenza);
     return line;
 }
 
+} // namespace
+
+QString ArticlePickLine(const RecordView &r) {
+    return AmountAndStockLine(r, QStringLiteral("  Prezzo: "), ArticleField::Prezzo_con_Iva);
+}
+
 QString StockListLine(const RecordView &r) {
-    using namespace ArticleField;
-    QString line;
-    line.reserve(130);
-    line += PadCut(r.text(Codice), 30);
-    line += QLatin1String("  ");
-    line += brandModel(r, 40);
-    line += QLatin1String("  Costo: ");
-    line += PadCut(r.text(Costo), 15);
-    line += QLatin1String("  Giacenza: ");
-    line += r.text(Giacenza);
-    return line;
+    return AmountAndStockLine(r, QStringLiteral("  Costo: "), ArticleField::Costo);
 }
 
 QString InventoryLine(const RecordView &r) {
