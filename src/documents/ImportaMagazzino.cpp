@@ -7,6 +7,7 @@
 #include "common/Text.h"
 #include "documents/DocumentEditor.h"
 #include "documents/DocumentKind.h"
+#include "documents/DocumentRows.h"
 #include "documents/DocumentSatellites.h"
 #include "warehouse/ArticleLines.h"
 #include "warehouse/ArticleMath.h"
@@ -269,7 +270,7 @@ void OpenArticlePicker(QWidget *editor, const QString &rowTag) {
             return;
         for (int r = 1; r <= kDocumentRows; ++r)
             if (DocumentRowTag(e->kind(), r) == rowTag) {
-                const QString quantity = Trim(e->row(r).txtQuant->text());
+                const QString quantity = RowQuantityForPicker(e->row(r));
                 if (!quantity.isEmpty())
                     w.txtQuant->setText(quantity);
             }
@@ -278,7 +279,7 @@ void OpenArticlePicker(QWidget *editor, const QString &rowTag) {
 
 namespace {
 // The row import pictures of the three editors open the picker with their row tag.
-const DocumentSatelliteEntry kPicker(QStringLiteral("TfrmImportaMagazzino"), OpenArticlePicker);
+const DocumentSatelliteEntry kPicker(kArticlePickerClass, OpenArticlePicker);
 } // namespace
 
 } // namespace orb

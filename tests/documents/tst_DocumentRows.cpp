@@ -296,7 +296,7 @@ private slots:
     }
 
     // The import picture opens the article picker with its row tag, in each editor, and leaves
-    // the focus where it was; without a picker it says so.
+    // the focus where it was.
     void importPicture() {
         Env env;
         QStringList opened;
@@ -317,9 +317,10 @@ private slots:
             orbtest::clickWidget(quote.row(1).impMag);
         }
         QCOMPARE(opened, (QStringList{"frmRicevute:ric_art_07:3,", "frmPreventivi:pre_art_01:"}));
+        // Without the test's entry, the program's own picker opens.
         orbtest::clickWidget(quote.row(2).impMag);
-        QCOMPARE(env.s->lastMessage(),
-                 QString("Questa funzione sarà disponibile in una prossima versione del programma."));
+        QCOMPARE(env.s->modalShown, QStringList{"TfrmImportaMagazzino"});
+        QVERIFY(env.s->messages.isEmpty());
     }
 
     // After the row keys have blanked them, the totals command fills the amounts again.

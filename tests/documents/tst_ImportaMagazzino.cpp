@@ -346,7 +346,7 @@ private slots:
             tag = w->lblMemory->text();
             quantity = w->txtQuant->text();
         };
-        QVERIFY(OpenDocumentSatellite("TfrmImportaMagazzino", e, DocumentRowTag(e->kind(), 12)));
+        e->impMagClick(12);
         QCOMPARE(env.s->modalShown, QStringList{"TfrmImportaMagazzino"});
         QCOMPARE(tag, QString("ric_art_12"));
         QCOMPARE(quantity, pickerQuantity);
