@@ -1,3 +1,4 @@
+#include "EditorHarness.h"
 #include "TestSupport.h"
 #include "common/Controls.h"
 #include "common/Messages.h"
@@ -76,34 +77,8 @@ QByteArray card(const QHash<QString, QString> &values) {
     return r.bytes();
 }
 
-class Launcher : public MainWindow {
-public:
-    Launcher() : MainWindow("frmAvvio", " Orbisan") {}
-};
-
-struct Env {
-    orbtest::ServicesGuard s;
-    Launcher launcher;
-    TfrmContratti w;
-    QString archive = s->file("Contratti_Assistenza.pro");
-
-    Env() {
-        w.setWindowState(Qt::WindowNoState);
-        w.resize(1366, 768);
-        orbtest::activate(&w);
-    }
-    template <class T = QWidget>
-    T *c(const QString &name) {
-        T *found = control<T>(&w, name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    QString text(const QString &name) { return ControlText(&w, name); }
-    void set(const QString &name, const QString &value) { SetControlText(&w, name, value); }
-    void click(const QString &name) { orbtest::clickWidget(c(name)); }
-    QByteArray stored(int number) { return orbtest::readFile(archive).mid((number - 1) * kSize, kSize); }
-    int count() { return int(QFileInfo(archive).size() / kSize); }
+struct Env : orbtest::EditorHarness<TfrmContratti> {
+    Env() : EditorHarness("Contratti_Assistenza.pro", kSize) {}
     void writeCards(const QList<QByteArray> &cards) {
         QByteArray all;
         for (const QByteArray &c : cards)
@@ -120,22 +95,10 @@ struct Env {
     }
 };
 
-void typeText(QWidget *w, const QString &text) {
-    for (QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(w, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-    QApplication::processEvents();
-}
-
-bool hasFocus(QWidget *w) {
-    QWidget *f = QApplication::focusWidget();
-    return f && (f == w || w->isAncestorOf(f));
-}
-
 } // namespace
+
+using orbtest::hasFocus;
+using orbtest::typeText;
 
 class TestContratti : public QObject {
     Q_OBJECT
