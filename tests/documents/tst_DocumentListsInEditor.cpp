@@ -1,6 +1,6 @@
 // The search, pending, export and import windows opened by the real invoice editor's
 // commands, writing into its controls.
-#include "DocumentEditors.h"
+#include "DocumentArchives.h"
 #include "documents/Fatture.h"
 #include "documents/ImportaPreventivi.h"
 #include "documents/Sospese.h"
