@@ -28,11 +28,7 @@ using namespace orb;
 namespace {
 
 // The record as the archive holds it: field, capacity, offset of the length byte.
-struct Slot {
-    const char *field;
-    int capacity;
-    int offset;
-};
+using Slot = orbtest::RecordSlot;
 const Slot kSlots[] = {
     {"CodCliente", 30, 0},    {"Cliente", 50, 31},      {"Recapito", 50, 82},    {"Via", 120, 133},
     {"Cap", 12, 254},         {"Citta", 50, 267},       {"Prov", 2, 318},        {"Zona", 50, 321},
@@ -46,23 +42,8 @@ const Slot kSlots[] = {
 };
 constexpr int kSize = 3002;
 
-// Windows-1252 for the characters these tests use (ASCII and Latin-1 map as is).
-QByteArray ansi(const QString &text) {
-    QByteArray out;
-    for (QChar c : text)
-        out += char(c.unicode());
-    return out;
-}
-
 QByteArray expectedRecord(const QHash<QString, QString> &values) {
-    QByteArray r(kSize, '\0');
-    for (const Slot &s : kSlots) {
-        const QByteArray text = ansi(values.value(s.field));
-        Q_ASSERT(text.size() <= s.capacity);
-        r[s.offset] = char(text.size());
-        r.replace(s.offset + 1, text.size(), text);
-    }
-    return r;
+    return orbtest::RecordBytes(kSlots, kSize, values);
 }
 
 QString controlOf(const QString &field) {

@@ -28,11 +28,7 @@ using namespace orb;
 namespace {
 
 // The record as the year archive holds it: field, capacity, offset of the length byte.
-struct Slot {
-    const char *field;
-    int capacity;
-    int offset;
-};
+using Slot = orbtest::RecordSlot;
 const Slot kSlots[] = {
     {"NumScheda", 30, 0},       {"Data", 20, 31},          {"Pagamento", 50, 52},      {"Stato", 50, 103},
     {"Fattura", 50, 154},       {"Ditta", 50, 205},        {"ViaDitta", 50, 256},      {"CapDitta", 12, 307},
@@ -47,22 +43,8 @@ const Slot kSlots[] = {
 };
 constexpr int kSize = 2771;
 
-QByteArray ansi(const QString &text) {
-    QByteArray out;
-    for (QChar c : text)
-        out += char(c.unicode()); // the tests use Latin-1 only
-    return out;
-}
-
 QByteArray expectedRecord(const QHash<QString, QString> &values) {
-    QByteArray r(kSize, '\0');
-    for (const Slot &s : kSlots) {
-        const QByteArray text = ansi(values.value(s.field));
-        Q_ASSERT(text.size() <= s.capacity);
-        r[s.offset] = char(text.size());
-        r.replace(s.offset + 1, text.size(), text);
-    }
-    return r;
+    return orbtest::RecordBytes(kSlots, kSize, values);
 }
 
 QString controlOf(const QString &field) {

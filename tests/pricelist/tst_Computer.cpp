@@ -25,11 +25,7 @@ using namespace orb;
 namespace {
 
 // The record as the archive holds it: field, capacity, offset of the length byte.
-struct Slot {
-    const char *field;
-    int capacity;
-    int offset;
-};
+using Slot = orbtest::RecordSlot;
 const Slot kSlots[] = {
     {"Tipologia", 50, 0},       {"Codice", 30, 51},       {"Prezzo", 15, 82},       {"Marca", 50, 98},
     {"Modello", 50, 149},       {"Anno", 30, 200},        {"OS", 50, 231},          {"Software", 250, 282},
@@ -44,24 +40,8 @@ const Slot kSlots[] = {
 };
 constexpr int kSize = 3954;
 
-// Windows-1252 for the characters these tests use.
-QByteArray ansi(const QString &text) {
-    QByteArray out;
-    for (QChar c : text)
-        out += c == QChar(0x20AC) ? char(0x80) : char(c.unicode()); // ASCII and Latin-1 map as is
-    return out;
-}
-
-// A whole record, zeros after each text.
 QByteArray expectedRecord(const QHash<QString, QString> &values) {
-    QByteArray r(kSize, '\0');
-    for (const Slot &s : kSlots) {
-        const QByteArray text = ansi(values.value(s.field));
-        Q_ASSERT(text.size() <= s.capacity);
-        r[s.offset] = char(text.size());
-        r.replace(s.offset + 1, text.size(), text);
-    }
-    return r;
+    return orbtest::RecordBytes(kSlots, kSize, values);
 }
 
 QString controlOf(const QString &field) {

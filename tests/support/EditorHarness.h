@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QTest>
 
 namespace orbtest {
@@ -51,6 +52,29 @@ struct EditorHarness {
     int count() { return int(QFileInfo(archive).size() / recordSize); }
     QWidget *focus() { return QApplication::focusWidget(); }
 };
+
+// A field of a fixed-size record: its name, capacity and the offset of its length byte.
+struct RecordSlot {
+    const char *field;
+    int capacity;
+    int offset;
+};
+
+// A whole record of `size` bytes from field -> text, zeros after each text. The texts are
+// ASCII, Latin-1 or the euro sign, which is all Windows-1252 these tests need.
+template <std::size_t N>
+QByteArray RecordBytes(const RecordSlot (&table)[N], int size, const QHash<QString, QString> &values) {
+    QByteArray r(size, '\0');
+    for (const RecordSlot &s : table) {
+        QByteArray text;
+        for (QChar ch : values.value(QString::fromLatin1(s.field)))
+            text += ch == QChar(0x20AC) ? char(0x80) : char(ch.unicode());
+        Q_ASSERT(text.size() <= s.capacity);
+        r[s.offset] = char(text.size());
+        r.replace(s.offset + 1, text.size(), text);
+    }
+    return r;
+}
 
 // Key clicks for any character (QTest's own take ASCII only).
 inline void typeText(QWidget *w, const QString &text) {
