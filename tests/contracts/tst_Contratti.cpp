@@ -1,3 +1,4 @@
+#include "EditorHarness.h"
 #include "TestSupport.h"
 #include "common/Controls.h"
 #include "common/Messages.h"
@@ -24,41 +25,22 @@ using namespace orb;
 
 namespace {
 
-// The record as the archive holds it: field, offset of the length byte, capacity.
-struct Slot {
-    const char *field;
-    int offset;
-    int capacity;
-};
+// The record as the archive holds it: field, capacity, offset of the length byte.
+using Slot = orbtest::RecordSlot;
 const Slot kSlots[] = {
-    {"Data", 0, 20},          {"Luogo", 21, 50},        {"Scadenza", 72, 20},      {"Ditta", 93, 250},
-    {"Cliente", 344, 50},     {"CodFisc", 395, 16},     {"PartitaIva", 412, 11},   {"Citta", 424, 50},
-    {"Prov", 475, 2},         {"Cap", 478, 12},         {"Via", 491, 120},         {"Recapito", 612, 50},
-    {"Email", 663, 50},       {"Hardware", 714, 250},   {"Software", 965, 250},    {"Sistemi", 1216, 250},
-    {"Antivirus", 1467, 250}, {"Ore", 1718, 11},        {"Lavorate", 1730, 11},    {"Rimanenti", 1742, 11},
-    {"Corrispettivo", 1754, 15}, {"Pagamento", 1770, 250}, {"Foro", 2021, 50},     {"Note", 2072, 250},
-    {"Titolare", 2323, 120},  {"Cessato", 2444, 2},     {"File01", 2447, 250},     {"File02", 2698, 250},
-    {"File03", 2949, 250},    {"Desc01", 3200, 250},    {"Desc02", 3451, 250},     {"Desc03", 3702, 250},
+    {"Data", 20, 0},          {"Luogo", 50, 21},        {"Scadenza", 20, 72},      {"Ditta", 250, 93},
+    {"Cliente", 50, 344},     {"CodFisc", 16, 395},     {"PartitaIva", 11, 412},   {"Citta", 50, 424},
+    {"Prov", 2, 475},         {"Cap", 12, 478},         {"Via", 120, 491},         {"Recapito", 50, 612},
+    {"Email", 50, 663},       {"Hardware", 250, 714},   {"Software", 250, 965},    {"Sistemi", 250, 1216},
+    {"Antivirus", 250, 1467}, {"Ore", 11, 1718},        {"Lavorate", 11, 1730},    {"Rimanenti", 11, 1742},
+    {"Corrispettivo", 15, 1754}, {"Pagamento", 250, 1770}, {"Foro", 50, 2021},     {"Note", 250, 2072},
+    {"Titolare", 120, 2323},  {"Cessato", 2, 2444},     {"File01", 250, 2447},     {"File02", 250, 2698},
+    {"File03", 250, 2949},    {"Desc01", 250, 3200},    {"Desc02", 250, 3451},     {"Desc03", 250, 3702},
 };
 constexpr int kSize = 3953;
 
-// Windows-1252 for the characters these tests use (ASCII and Latin-1 map as they are).
-QByteArray ansi(const QString &text) {
-    QByteArray out;
-    for (QChar c : text)
-        out += char(c.unicode());
-    return out;
-}
-
 QByteArray expectedRecord(const QHash<QString, QString> &values) {
-    QByteArray r(kSize, '\0');
-    for (const Slot &s : kSlots) {
-        const QByteArray text = ansi(values.value(s.field));
-        Q_ASSERT(text.size() <= s.capacity);
-        r[s.offset] = char(text.size());
-        r.replace(s.offset + 1, text.size(), text);
-    }
-    return r;
+    return orbtest::RecordBytes(kSlots, kSize, values);
 }
 
 QString controlOf(const QString &field) {
@@ -76,34 +58,8 @@ QByteArray card(const QHash<QString, QString> &values) {
     return r.bytes();
 }
 
-class Launcher : public MainWindow {
-public:
-    Launcher() : MainWindow("frmAvvio", " Orbisan") {}
-};
-
-struct Env {
-    orbtest::ServicesGuard s;
-    Launcher launcher;
-    TfrmContratti w;
-    QString archive = s->file("Contratti_Assistenza.pro");
-
-    Env() {
-        w.setWindowState(Qt::WindowNoState);
-        w.resize(1366, 768);
-        orbtest::activate(&w);
-    }
-    template <class T = QWidget>
-    T *c(const QString &name) {
-        T *found = control<T>(&w, name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    QString text(const QString &name) { return ControlText(&w, name); }
-    void set(const QString &name, const QString &value) { SetControlText(&w, name, value); }
-    void click(const QString &name) { orbtest::clickWidget(c(name)); }
-    QByteArray stored(int number) { return orbtest::readFile(archive).mid((number - 1) * kSize, kSize); }
-    int count() { return int(QFileInfo(archive).size() / kSize); }
+struct Env : orbtest::EditorHarness<TfrmContratti> {
+    Env() : EditorHarness("Contratti_Assistenza.pro", kSize) {}
     void writeCards(const QList<QByteArray> &cards) {
         QByteArray all;
         for (const QByteArray &c : cards)
@@ -120,22 +76,10 @@ struct Env {
     }
 };
 
-void typeText(QWidget *w, const QString &text) {
-    for (QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(w, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-    QApplication::processEvents();
-}
-
-bool hasFocus(QWidget *w) {
-    QWidget *f = QApplication::focusWidget();
-    return f && (f == w || w->isAncestorOf(f));
-}
-
 } // namespace
+
+using orbtest::hasFocus;
+using orbtest::typeText;
 
 class TestContratti : public QObject {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "CustomerCards.h"
+#include "EditorHarness.h"
 #include "TestSupport.h"
 #include "common/Controls.h"
 #include "common/BlankCard.h"
@@ -27,11 +28,7 @@ using namespace orb;
 namespace {
 
 // The record as the archive holds it: field, capacity, offset of the length byte.
-struct Slot {
-    const char *field;
-    int capacity;
-    int offset;
-};
+using Slot = orbtest::RecordSlot;
 const Slot kSlots[] = {
     {"CodCliente", 30, 0},    {"Cliente", 50, 31},      {"Recapito", 50, 82},    {"Via", 120, 133},
     {"Cap", 12, 254},         {"Citta", 50, 267},       {"Prov", 2, 318},        {"Zona", 50, 321},
@@ -45,23 +42,8 @@ const Slot kSlots[] = {
 };
 constexpr int kSize = 3002;
 
-// Windows-1252 for the characters these tests use (ASCII and Latin-1 map as is).
-QByteArray ansi(const QString &text) {
-    QByteArray out;
-    for (QChar c : text)
-        out += char(c.unicode());
-    return out;
-}
-
 QByteArray expectedRecord(const QHash<QString, QString> &values) {
-    QByteArray r(kSize, '\0');
-    for (const Slot &s : kSlots) {
-        const QByteArray text = ansi(values.value(s.field));
-        Q_ASSERT(text.size() <= s.capacity);
-        r[s.offset] = char(text.size());
-        r.replace(s.offset + 1, text.size(), text);
-    }
-    return r;
+    return orbtest::RecordBytes(kSlots, kSize, values);
 }
 
 QString controlOf(const QString &field) {
@@ -72,51 +54,9 @@ QString controlOf(const QString &field) {
     return "txt" + field;
 }
 
-class Launcher : public MainWindow {
-public:
-    Launcher() : MainWindow("frmAvvio", " Orbisan") {}
+struct Env : orbtest::EditorHarness<TfrmAnagrafica> {
+    Env() : EditorHarness("Clienti.pro", kSize) {}
 };
-
-struct Env {
-    orbtest::ServicesGuard s;
-    Launcher launcher;
-    TfrmAnagrafica w;
-    QString archive = s->file("Clienti.pro");
-
-    Env() {
-        w.setWindowState(Qt::WindowNoState);
-        w.resize(1366, 768);
-        orbtest::activate(&w);
-    }
-    template <class T = QWidget>
-    T *c(const QString &name) {
-        T *found = control<T>(&w, name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    QString text(const QString &name) { return ControlText(&w, name); }
-    void click(const QString &name) { orbtest::clickWidget(c(name)); }
-    QByteArray stored(int number) { return orbtest::readFile(archive).mid((number - 1) * kSize, kSize); }
-    int count() { return int(QFileInfo(archive).size() / kSize); }
-    QWidget *focus() { return QApplication::focusWidget(); }
-};
-
-void typeText(QWidget *w, const QString &text) {
-    for (QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(w, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-    QApplication::processEvents();
-}
-
-bool hasFocus(QWidget *w) {
-    QWidget *f = QApplication::focusWidget();
-    return f && (f == w || w->isAncestorOf(f));
-}
-
 // Ten different cards, each with both flags set and an attachment.
 QByteArray TenCards() {
     QByteArray all;
@@ -128,6 +68,9 @@ QByteArray TenCards() {
 }
 
 } // namespace
+
+using orbtest::hasFocus;
+using orbtest::typeText;
 
 class TestAnagrafica : public QObject {
     Q_OBJECT

@@ -1,3 +1,4 @@
+#include "DocumentHarness.h"
 #include "TestSupport.h"
 #include "common/Controls.h"
 #include "common/Messages.h"
@@ -28,43 +29,9 @@ using namespace orb;
 
 namespace {
 
-// The record as the archive holds it, from the archive format's own offsets.
-struct Slot {
-    QString control;
-    int capacity;
-    int offset;
-};
-
-QList<Slot> documentSlots() {
-    QList<Slot> s{
-        {"txtNumFatt", 30, 0},        {"txtData", 20, 31},          {"txtDitta", 50, 52},
-        {"txtViaDitta", 50, 103},     {"txtCapDitta", 12, 154},     {"txtCittaDitta", 50, 167},
-        {"txtProvDitta", 2, 218},     {"txtIvaDitta", 30, 221},     {"txtCodFiscDitta", 30, 252},
-        {"txtLibero01", 50, 283},     {"txtLibero02", 50, 334},     {"txtCliente", 50, 385},
-        {"txtViaCliente", 50, 436},   {"txtCapCliente", 12, 487},   {"txtCittaCliente", 50, 500},
-        {"txtProvCliente", 2, 551},   {"txtIvaCliente", 30, 554},   {"txtCodFiscCliente", 30, 585},
-        {"txtRiferimenti", 50, 616},  {"txtPagamento", 50, 667},    {"txtBanca", 50, 718},
-        {"txtIban", 50, 769},         {"memCodice", 30, 820},       {"memMarca", 50, 851},
-        {"memOS", 50, 902},           {"memProcessore", 50, 953},   {"memRAM", 50, 1004},
-        {"memDisco", 50, 1055},
-    };
-    struct Array {
-        const char *prefix;
-        int base, capacity;
-    };
-    for (const Array &a : {Array{"txtQuant", 1106, 6}, Array{"txtCodice", 1316, 20}, Array{"txtDesc", 1946, 55},
-                           Array{"txtPrezzo", 3626, 10}, Array{"txtPercSconto", 3956, 6},
-                           Array{"txtImporto", 4166, 10}, Array{"chkEs", 4496, 2}})
-        for (int r = 1; r <= 30; ++r)
-            s.append({QString::fromLatin1(a.prefix) + QString::number(r).rightJustified(2, '0'), a.capacity,
-                      a.base + (a.capacity + 1) * (r - 1)});
-    s += QList<Slot>{
-        {"txtTotImponibile", 10, 4586}, {"txtPercIva", 10, 4597}, {"txtTotImposta", 10, 4608},
-        {"txtTotIva", 10, 4619},        {"txtTotEsente", 10, 4630}, {"txtTotFattura", 10, 4641},
-        {"txtNote", 250, 4652},         {"chkSaldata", 2, 4903},
-    };
-    return s;
-}
+using Slot = orbtest::DocumentSlot;
+using Env = orbtest::DocumentEditors;
+using orbtest::DocumentSlots;
 
 QByteArray ansi(const QString &text) {
     QByteArray out;
@@ -75,8 +42,8 @@ QByteArray ansi(const QString &text) {
 
 // Every field of the record from control -> text; a flag "Sì" or "No".
 QByteArray expectedRecord(const QHash<QString, QString> &values) {
-    QByteArray r(4906, '\0');
-    for (const Slot &s : documentSlots()) {
+    QByteArray r(orbtest::kDocumentSize, '\0');
+    for (const Slot &s : DocumentSlots()) {
         QString v = values.value(s.control);
         if (s.control.startsWith("chk") && v.isEmpty())
             v = "No";
@@ -86,37 +53,6 @@ QByteArray expectedRecord(const QHash<QString, QString> &values) {
     }
     return r;
 }
-
-class Launcher : public MainWindow {
-public:
-    Launcher() : MainWindow("frmAvvio", " Orbisan") {}
-};
-
-// The launcher and the three editors over the fake services' program folder.
-struct Env {
-    orbtest::ServicesGuard s;
-    Launcher launcher;
-    TfrmPreventivi preventivi;
-    TfrmFatture fatture;
-    TfrmRicevute ricevute;
-
-    DocumentEditor &editor(DocumentKindId id) {
-        return id == DocumentKindId::Quote ? static_cast<DocumentEditor &>(preventivi)
-               : id == DocumentKindId::Invoice ? static_cast<DocumentEditor &>(fatture)
-                                               : static_cast<DocumentEditor &>(ricevute);
-    }
-    // Shown from the launcher and the year opened.
-    DocumentEditor &open(DocumentKindId id, const QString &year = "2026") {
-        DocumentEditor &e = editor(id);
-        orbtest::activate(&e);
-        e.txtAnno->setText(year);
-        e.btnApriClick();
-        return e;
-    }
-    QString archive(DocumentKindId id, const QString &year = "2026") {
-        return s->file(year + DocumentKindOf(id).extension);
-    }
-};
 
 void fillRequired(DocumentEditor &e) {
     e.txtCliente->setText("Rossi Mario");
@@ -220,7 +156,7 @@ private slots:
         Env env;
         DocumentEditor &e = env.open(DocumentKindId::Invoice);
         QHash<QString, QString> v;
-        for (const Slot &s : documentSlots()) {
+        for (const Slot &s : DocumentSlots()) {
             if (s.control.startsWith("chk") || s.control.startsWith("txtImporto") || s.control.startsWith("txtTot") ||
                 s.control.startsWith("txtQuant") || s.control.startsWith("txtPrezzo") ||
                 s.control.startsWith("txtPercSconto") || s.control == "txtPercIva")
@@ -251,7 +187,7 @@ private slots:
         const QByteArray bytes = orbtest::readFile(env.archive(DocumentKindId::Invoice));
         const QByteArray expected = expectedRecord(v);
         QCOMPARE(bytes.size(), 4906);
-        for (const Slot &s : documentSlots())
+        for (const Slot &s : DocumentSlots())
             QVERIFY2(bytes.mid(s.offset, s.capacity + 1) == expected.mid(s.offset, s.capacity + 1),
                      qPrintable(s.control));
         QCOMPARE(bytes, expected);
@@ -464,14 +400,14 @@ private slots:
                                "txtBanca",    "txtIban",     "txtPercIva"};
         for (const QString &c : kept)
             SetControlText(&e, c, c + "!");
-        for (const Slot &s : documentSlots())
+        for (const Slot &s : DocumentSlots())
             if (!kept.contains(s.control))
                 s.control.startsWith("chk") ? void(SetChecked(&e, s.control, true))
                                             : void(SetControlText(&e, s.control, "x"));
         e.lblPosizione->setText("4");
         e.showPage(4);
         e.clearDocument();
-        for (const Slot &s : documentSlots()) {
+        for (const Slot &s : DocumentSlots()) {
             if (kept.contains(s.control))
                 QCOMPARE(ControlText(&e, s.control), s.control + "!");
             else if (s.control.startsWith("chk"))

@@ -1,6 +1,7 @@
 // The search, pending, export and import windows opened by the real invoice editor's
 // commands, writing into its controls.
-#include "DocumentEditors.h"
+#include "DocumentArchives.h"
+#include "EditorHarness.h"
 #include "documents/Fatture.h"
 #include "documents/ImportaPreventivi.h"
 #include "documents/Sospese.h"
@@ -13,13 +14,9 @@
 
 using namespace orb;
 using orbtest::Document;
+using orbtest::Launcher;
 
 namespace {
-
-class Launcher : public MainWindow {
-public:
-    Launcher() : MainWindow("frmAvvio", " Orbisan") {}
-};
 
 void DoubleClickLine(ListWindow &w, int row) {
     const QRect at = w.lstRecords->visualRect(w.lstRecords->model()->index(row, 0));

@@ -1,4 +1,4 @@
-#include "DocumentEditors.h"
+#include "DocumentArchives.h"
 #include "documents/DocumentLoad.h"
 
 #include <QTest>

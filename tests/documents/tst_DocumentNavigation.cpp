@@ -1,3 +1,4 @@
+#include "DocumentHarness.h"
 #include "TestSupport.h"
 #include "common/Controls.h"
 #include "common/Messages.h"
@@ -15,43 +16,8 @@ using namespace orb;
 
 namespace {
 
-// The record as the archive holds it, from the archive format's own offsets.
-struct Slot {
-    QString control;
-    int capacity;
-    int offset;
-};
-
-QList<Slot> documentSlots() {
-    QList<Slot> s{
-        {"txtNumFatt", 30, 0},        {"txtData", 20, 31},          {"txtDitta", 50, 52},
-        {"txtViaDitta", 50, 103},     {"txtCapDitta", 12, 154},     {"txtCittaDitta", 50, 167},
-        {"txtProvDitta", 2, 218},     {"txtIvaDitta", 30, 221},     {"txtCodFiscDitta", 30, 252},
-        {"txtLibero01", 50, 283},     {"txtLibero02", 50, 334},     {"txtCliente", 50, 385},
-        {"txtViaCliente", 50, 436},   {"txtCapCliente", 12, 487},   {"txtCittaCliente", 50, 500},
-        {"txtProvCliente", 2, 551},   {"txtIvaCliente", 30, 554},   {"txtCodFiscCliente", 30, 585},
-        {"txtRiferimenti", 50, 616},  {"txtPagamento", 50, 667},    {"txtBanca", 50, 718},
-        {"txtIban", 50, 769},         {"memCodice", 30, 820},       {"memMarca", 50, 851},
-        {"memOS", 50, 902},           {"memProcessore", 50, 953},   {"memRAM", 50, 1004},
-        {"memDisco", 50, 1055},
-    };
-    struct Array {
-        const char *prefix;
-        int base, capacity;
-    };
-    for (const Array &a : {Array{"txtQuant", 1106, 6}, Array{"txtCodice", 1316, 20}, Array{"txtDesc", 1946, 55},
-                           Array{"txtPrezzo", 3626, 10}, Array{"txtPercSconto", 3956, 6},
-                           Array{"txtImporto", 4166, 10}, Array{"chkEs", 4496, 2}})
-        for (int r = 1; r <= 30; ++r)
-            s.append({QString::fromLatin1(a.prefix) + QString::number(r).rightJustified(2, '0'), a.capacity,
-                      a.base + (a.capacity + 1) * (r - 1)});
-    s += QList<Slot>{
-        {"txtTotImponibile", 10, 4586}, {"txtPercIva", 10, 4597}, {"txtTotImposta", 10, 4608},
-        {"txtTotIva", 10, 4619},        {"txtTotEsente", 10, 4630}, {"txtTotFattura", 10, 4641},
-        {"txtNote", 250, 4652},         {"chkSaldata", 2, 4903},
-    };
-    return s;
-}
+using Slot = orbtest::DocumentSlot;
+using orbtest::DocumentSlots;
 
 // Writes `text` (Latin-1) with its length byte; the rest of the field is left as it is.
 void put(QByteArray &record, const Slot &s, const QString &text) {
@@ -63,12 +29,12 @@ void put(QByteArray &record, const Slot &s, const QString &text) {
 // A record whose every text field holds a value of its own with blanks or a tab around it
 // and junk after its length; flags "Sì", "No" or a text that is neither.
 struct FullDocument {
-    QByteArray bytes = QByteArray(4906, 'Z');
+    QByteArray bytes = QByteArray(orbtest::kDocumentSize, 'Z');
     QHash<QString, QString> texts;      // control -> text expected on screen
     QHash<QString, QString> flags;      // control -> stored flag text
     FullDocument() {
         int n = 0;
-        for (const Slot &s : documentSlots()) {
+        for (const Slot &s : DocumentSlots()) {
             ++n;
             if (s.control.startsWith("chk")) {
                 const QString flag = n % 3 == 0 ? "Sì" : n % 3 == 1 ? "No" : "SÌ";

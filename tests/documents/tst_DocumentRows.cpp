@@ -1,3 +1,4 @@
+#include "DocumentHarness.h"
 #include "TestSupport.h"
 #include "common/Controls.h"
 #include "common/Fields.h"
@@ -21,33 +22,11 @@ using namespace orb;
 
 namespace {
 
-class Launcher : public MainWindow {
-public:
-    Launcher() : MainWindow("frmAvvio", " Orbisan") {}
+struct Env : orbtest::DocumentEditors {
+    DocumentEditor &open(DocumentKindId id = DocumentKindId::Receipt) { return DocumentEditors::open(id); }
 };
 
 const char *const kTotals[] = {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"};
-
-struct Env {
-    orbtest::ServicesGuard s;
-    Launcher launcher;
-    TfrmPreventivi preventivi;
-    TfrmFatture fatture;
-    TfrmRicevute ricevute;
-
-    DocumentEditor &editor(DocumentKindId id) {
-        return id == DocumentKindId::Quote ? static_cast<DocumentEditor &>(preventivi)
-               : id == DocumentKindId::Invoice ? static_cast<DocumentEditor &>(fatture)
-                                               : static_cast<DocumentEditor &>(ricevute);
-    }
-    DocumentEditor &open(DocumentKindId id = DocumentKindId::Receipt) {
-        DocumentEditor &e = editor(id);
-        orbtest::activate(&e);
-        e.txtAnno->setText("2026");
-        e.btnApriClick();
-        return e;
-    }
-};
 
 // Fills the row amount and the five totals with a mark, and another row's amount.
 void markAmounts(DocumentEditor &e, int row, int otherRow) {

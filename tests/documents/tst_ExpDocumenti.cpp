@@ -1,4 +1,4 @@
-#include "DocumentEditors.h"
+#include "DocumentArchives.h"
 #include "documents/ExpDocumenti.h"
 #include "documents/ExpDocumentiHelp.h"
 

@@ -1,4 +1,4 @@
-#include "DocumentEditors.h"
+#include "DocumentArchives.h"
 #include "common/YearArchive.h"
 #include "documents/DocumentListLine.h"
 #include "documents/ImportaPreventivi.h"

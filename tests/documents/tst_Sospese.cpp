@@ -1,4 +1,4 @@
-#include "DocumentEditors.h"
+#include "DocumentArchives.h"
 #include "documents/Sospese.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "DocumentEditors.h"
+#include "DocumentArchives.h"
 #include "common/Text.h"
 #include "documents/DocumentListLine.h"
 #include "documents/TrovaDocumenti.h"

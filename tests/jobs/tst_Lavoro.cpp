@@ -1,3 +1,4 @@
+#include "EditorHarness.h"
 #include "TestSupport.h"
 #include "common/Controls.h"
 #include "common/Messages.h"
@@ -27,11 +28,7 @@ using namespace orb;
 namespace {
 
 // The record as the year archive holds it: field, capacity, offset of the length byte.
-struct Slot {
-    const char *field;
-    int capacity;
-    int offset;
-};
+using Slot = orbtest::RecordSlot;
 const Slot kSlots[] = {
     {"NumScheda", 30, 0},       {"Data", 20, 31},          {"Pagamento", 50, 52},      {"Stato", 50, 103},
     {"Fattura", 50, 154},       {"Ditta", 50, 205},        {"ViaDitta", 50, 256},      {"CapDitta", 12, 307},
@@ -46,59 +43,20 @@ const Slot kSlots[] = {
 };
 constexpr int kSize = 2771;
 
-QByteArray ansi(const QString &text) {
-    QByteArray out;
-    for (QChar c : text)
-        out += char(c.unicode()); // the tests use Latin-1 only
-    return out;
-}
-
 QByteArray expectedRecord(const QHash<QString, QString> &values) {
-    QByteArray r(kSize, '\0');
-    for (const Slot &s : kSlots) {
-        const QByteArray text = ansi(values.value(s.field));
-        Q_ASSERT(text.size() <= s.capacity);
-        r[s.offset] = char(text.size());
-        r.replace(s.offset + 1, text.size(), text);
-    }
-    return r;
+    return orbtest::RecordBytes(kSlots, kSize, values);
 }
 
 QString controlOf(const QString &field) {
     return (field == "Garanzia" || field == "Saldato" ? "chk" : "txt") + field;
 }
 
-class Launcher : public MainWindow {
-public:
-    Launcher() : MainWindow("frmAvvio", " Orbisan") {}
-};
-
-struct Env {
-    orbtest::ServicesGuard s;
-    Launcher launcher;
-    TfrmLavoro w;
-    QString archive = s->file("2026.lav");
-
-    Env() {
-        w.setWindowState(Qt::WindowNoState);
-        w.resize(1366, 768);
-        orbtest::activate(&w);
-    }
-    template <class T = QWidget>
-    T *c(const QString &name) {
-        T *found = control<T>(&w, name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    QString text(const QString &name) { return ControlText(&w, name); }
-    void click(const QString &name) { orbtest::clickWidget(c(name)); }
+struct Env : orbtest::EditorHarness<TfrmLavoro> {
+    Env() : EditorHarness("2026.lav", kSize) {}
     void open(const QString &year = "2026") {
         c<QLineEdit>("txtAnno")->setText(year);
         click("btnApri");
     }
-    QByteArray stored(int number) { return orbtest::readFile(archive).mid((number - 1) * kSize, kSize); }
-    int count() { return int(QFileInfo(archive).size() / kSize); }
     QString settings() { return QString::fromLatin1(orbtest::readFile(s->file("Orbisan.ini"))); }
 };
 
@@ -111,21 +69,12 @@ QWidget *editable(QWidget *w) {
 void typeText(QWidget *w, const QString &text) {
     w = editable(w);
     orbtest::focusTo(w);
-    for (QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(w, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-    QApplication::processEvents();
-}
-
-bool hasFocus(QWidget *w) {
-    QWidget *f = QApplication::focusWidget();
-    return f && (f == w || w->isAncestorOf(f));
+    orbtest::typeText(w, text);
 }
 
 } // namespace
+
+using orbtest::hasFocus;
 
 class TestLavoro : public QObject {
     Q_OBJECT

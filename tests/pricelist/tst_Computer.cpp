@@ -1,3 +1,4 @@
+#include "EditorHarness.h"
 #include "TestSupport.h"
 #include "common/Controls.h"
 #include "common/Fields.h"
@@ -24,11 +25,7 @@ using namespace orb;
 namespace {
 
 // The record as the archive holds it: field, capacity, offset of the length byte.
-struct Slot {
-    const char *field;
-    int capacity;
-    int offset;
-};
+using Slot = orbtest::RecordSlot;
 const Slot kSlots[] = {
     {"Tipologia", 50, 0},       {"Codice", 30, 51},       {"Prezzo", 15, 82},       {"Marca", 50, 98},
     {"Modello", 50, 149},       {"Anno", 30, 200},        {"OS", 50, 231},          {"Software", 250, 282},
@@ -43,24 +40,8 @@ const Slot kSlots[] = {
 };
 constexpr int kSize = 3954;
 
-// Windows-1252 for the characters these tests use.
-QByteArray ansi(const QString &text) {
-    QByteArray out;
-    for (QChar c : text)
-        out += c == QChar(0x20AC) ? char(0x80) : char(c.unicode()); // ASCII and Latin-1 map as is
-    return out;
-}
-
-// A whole record, zeros after each text.
 QByteArray expectedRecord(const QHash<QString, QString> &values) {
-    QByteArray r(kSize, '\0');
-    for (const Slot &s : kSlots) {
-        const QByteArray text = ansi(values.value(s.field));
-        Q_ASSERT(text.size() <= s.capacity);
-        r[s.offset] = char(text.size());
-        r.replace(s.offset + 1, text.size(), text);
-    }
-    return r;
+    return orbtest::RecordBytes(kSlots, kSize, values);
 }
 
 QString controlOf(const QString &field) {
@@ -71,58 +52,16 @@ QString controlOf(const QString &field) {
     return "txt" + field;
 }
 
-class Launcher : public MainWindow {
-public:
-    Launcher() : MainWindow("frmAvvio", " Orbisan") {}
-};
-
 // The launcher and the price list over the fake services' program folder.
-struct Env {
-    orbtest::ServicesGuard s;
-    Launcher launcher;
-    TfrmComputer w;
-    QString archive = s->file("Computer.pro");
-
-    // The offscreen screen is small: the window gets a laptop's size instead of maximised.
-    explicit Env(bool maximised = false) {
-        if (!maximised) {
-            w.setWindowState(Qt::WindowNoState);
-            w.resize(1366, 768);
-        }
-        orbtest::activate(&w);
-    }
-    template <class T = QWidget>
-    T *c(const QString &name) {
-        T *found = control<T>(&w, name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    QString text(const QString &name) { return ControlText(&w, name); }
-    void click(const QString &name) { orbtest::clickWidget(c(name)); }
+struct Env : orbtest::EditorHarness<TfrmComputer> {
+    explicit Env(bool maximised = false) : EditorHarness("Computer.pro", kSize, maximised) {}
     void useFixture(const QString &name) { QVERIFY(QFile::copy(orbtest::fixture(name), archive)); }
-    QByteArray stored(int number) { return orbtest::readFile(archive).mid((number - 1) * kSize, kSize); }
-    int count() { return int(QFileInfo(archive).size() / kSize); }
-    QWidget *focus() { return QApplication::focusWidget(); }
 };
-
-// Key clicks for any character (QTest's own take ASCII only).
-void typeText(QWidget *w, const QString &text) {
-    for (QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(w, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-    QApplication::processEvents();
-}
-
-bool hasFocus(QWidget *w) {
-    QWidget *f = QApplication::focusWidget();
-    return f && (f == w || w->isAncestorOf(f));
-}
 
 } // namespace
+
+using orbtest::hasFocus;
+using orbtest::typeText;
 
 class TestComputer : public QObject {
     Q_OBJECT

@@ -7,7 +7,7 @@
 #include <QTest>
 
 using namespace orb;
-using orbtest::Document;
+using orbtest::TotalledDocument;
 using Outcome = SummaryScan::Outcome;
 
 Q_DECLARE_METATYPE(orb::SummaryPeriod)
@@ -17,7 +17,7 @@ class TestPeriodSummary : public QObject {
 
 private slots:
     void documentLine() {
-        const QByteArray d = Document({{"NumFatt", "12"},
+        const QByteArray d = TotalledDocument({{"NumFatt", "12"},
                                        {"Data", "05/03/2014"},
                                        {"Cliente", "Rossi Mario e figli, riparazioni e assistenza"},
                                        {"IvaCliente", "01234567890123"},
@@ -67,7 +67,7 @@ private slots:
         QFETCH(bool, listed);
         orbtest::ServicesGuard s;
         const QString path = s->file("2014.fat");
-        orbtest::WriteDocuments(path, {Document({{"NumFatt", "1"}, {"Data", date}, {"TotImponibile", "100"},
+        orbtest::WriteDocuments(path, {TotalledDocument({{"NumFatt", "1"}, {"Data", date}, {"TotImponibile", "100"},
                                                  {"TotImposta", "22"}, {"TotEsente", "3,5"}, {"TotFattura", "125,5"}})});
         const SummaryScan scan = ScanSummary(path, SummaryKind::Invoices, period, selection, " 2014 ");
         QCOMPARE(scan.outcome, Outcome::Complete);
@@ -81,9 +81,9 @@ private slots:
     void sumsInArchiveOrder() {
         orbtest::ServicesGuard s;
         const QString path = s->file("2014.ric");
-        orbtest::WriteDocuments(path, {Document({{"NumFatt", "2"}, {"Data", "01/05/2014"}, {"TotFattura", "0,10"}}),
-                                       Document({{"NumFatt", "9"}, {"Data", "01/06/2014"}}),
-                                       Document({{"NumFatt", "1"}, {"Data", "31/05/2014"}, {"TotFattura", "0,20"},
+        orbtest::WriteDocuments(path, {TotalledDocument({{"NumFatt", "2"}, {"Data", "01/05/2014"}, {"TotFattura", "0,10"}}),
+                                       TotalledDocument({{"NumFatt", "9"}, {"Data", "01/06/2014"}}),
+                                       TotalledDocument({{"NumFatt", "1"}, {"Data", "31/05/2014"}, {"TotFattura", "0,20"},
                                                  {"TotEsente", "0,20"}})});
         const SummaryScan scan = ScanSummary(path, SummaryKind::Receipts, SummaryPeriod::Month, "MAGGIO", "2014");
         QCOMPARE(scan.outcome, Outcome::Complete);
@@ -120,9 +120,9 @@ private slots:
         QFETCH(QString, stored);
         orbtest::ServicesGuard s;
         const QString path = s->file("2014.fat");
-        orbtest::WriteDocuments(path, {Document({{"NumFatt", "1"}, {"Data", "01/01/2014"}, {"TotFattura", "10"}}),
-                                       Document({{"NumFatt", "2"}, {"Data", "02/01/2014"}, {field, stored}}),
-                                       Document({{"NumFatt", "3"}, {"Data", "03/01/2014"}, {"TotFattura", "10"}})});
+        orbtest::WriteDocuments(path, {TotalledDocument({{"NumFatt", "1"}, {"Data", "01/01/2014"}, {"TotFattura", "10"}}),
+                                       TotalledDocument({{"NumFatt", "2"}, {"Data", "02/01/2014"}, {field, stored}}),
+                                       TotalledDocument({{"NumFatt", "3"}, {"Data", "03/01/2014"}, {"TotFattura", "10"}})});
         const SummaryScan scan = ScanSummary(path, SummaryKind::Invoices, SummaryPeriod::Year, "", "2014");
         QCOMPARE(scan.outcome, Outcome::BadTotal);
         QCOMPARE(scan.lines.size(), 2);

@@ -12,7 +12,7 @@
 #include <QTest>
 
 using namespace orb;
-using orbtest::Document;
+using orbtest::TotalledDocument;
 
 namespace {
 
@@ -42,13 +42,13 @@ private slots:
         orbtest::ServicesGuard s;
         const QString path = s->file("2014.fat");
         orbtest::WriteDocuments(path, {
-            Document({{"NumFatt", "1"}, {"Data", "05/03/2014"}, {"Cliente", "Rossi"}, {"TotImponibile", "0,08"},
+            TotalledDocument({{"NumFatt", "1"}, {"Data", "05/03/2014"}, {"Cliente", "Rossi"}, {"TotImponibile", "0,08"},
                       {"TotImposta", "0,02"}, {"TotFattura", "0,10"}}),
-            Document({{"NumFatt", "2"}, {"Data", "06/04/2014"}, {"Cliente", "Verdi"}, {"TotFattura", "99"}}),
-            Document({{"NumFatt", "3"}, {"Data", "07/03/2014"}, {"Cliente", "Bianchi"}, {"TotEsente", "0,20"},
+            TotalledDocument({{"NumFatt", "2"}, {"Data", "06/04/2014"}, {"Cliente", "Verdi"}, {"TotFattura", "99"}}),
+            TotalledDocument({{"NumFatt", "3"}, {"Data", "07/03/2014"}, {"Cliente", "Bianchi"}, {"TotEsente", "0,20"},
                       {"TotFattura", "0,20"}}),
         });
-        orbtest::DocumentEditorStandIn editor("frmFatture", " 2014 ", path);
+        orbtest::DocumentEditorStandIn editor("frmFatture", path, " 2014 ");
 
         Summary(s.fake(), &editor, SummaryKind::Invoices, SummaryPeriod::Month, "TfrmRiepMensile",
                 [&](PeriodSummaryWindow *w) {
@@ -112,11 +112,11 @@ private slots:
         orbtest::ServicesGuard s;
         const QString path = s->file("2014.ric");
         orbtest::WriteDocuments(path, {
-            Document({{"NumFatt", "1"}, {"Data", "05/03/2014"}, {"TotFattura", "10"}}),
-            Document({{"NumFatt", "2"}, {"Data", "06/03/2014"}, {"TotFattura", "12.50"}}),
-            Document({{"NumFatt", "3"}, {"Data", "07/03/2014"}, {"TotFattura", "10"}}),
+            TotalledDocument({{"NumFatt", "1"}, {"Data", "05/03/2014"}, {"TotFattura", "10"}}),
+            TotalledDocument({{"NumFatt", "2"}, {"Data", "06/03/2014"}, {"TotFattura", "12.50"}}),
+            TotalledDocument({{"NumFatt", "3"}, {"Data", "07/03/2014"}, {"TotFattura", "10"}}),
         });
-        orbtest::DocumentEditorStandIn editor("frmRicevute", "2014", path);
+        orbtest::DocumentEditorStandIn editor("frmRicevute", path, "2014");
         Summary(s.fake(), &editor, SummaryKind::Receipts, SummaryPeriod::Year, "TfrmRiepAnnualeRic",
                 [&](PeriodSummaryWindow *w) {
             QCOMPARE(s->messages.size(), 1);
@@ -145,7 +145,7 @@ private slots:
     void emptyArchive() {
         orbtest::ServicesGuard s;
         const QString path = s->file("2016.fat");
-        orbtest::DocumentEditorStandIn editor("frmFatture", "2016", path);
+        orbtest::DocumentEditorStandIn editor("frmFatture", path, "2016");
         Summary(s.fake(), &editor, SummaryKind::Invoices, SummaryPeriod::Quarter, "TfrmRiepTrimestrale",
                 [&](PeriodSummaryWindow *w) {
             orbtest::clickWidget(w->btnVisualizza);
@@ -168,7 +168,7 @@ private slots:
     // shown as a result.
     void unreachableArchiveSaysNothing() {
         orbtest::ServicesGuard s;
-        orbtest::DocumentEditorStandIn editor("frmFatture", "2014", s->file("missing/2014.fat"));
+        orbtest::DocumentEditorStandIn editor("frmFatture", s->file("missing/2014.fat"), "2014");
         Summary(s.fake(), &editor, SummaryKind::Invoices, SummaryPeriod::Month, "TfrmRiepMensile",
                 [&](PeriodSummaryWindow *w) {
             orbtest::clickWidget(w->btnVisualizza);
@@ -185,7 +185,7 @@ private slots:
 
     void helpTopicByKind() {
         orbtest::ServicesGuard s;
-        orbtest::DocumentEditorStandIn editor("frmRicevute", "2014", s->file("2014.ric"));
+        orbtest::DocumentEditorStandIn editor("frmRicevute", s->file("2014.ric"), "2014");
         QString title, text;
         s->modalScripts["TfrmGuida"] = [&](QDialog *d) {
             auto *g = static_cast<TfrmGuida *>(d);

@@ -11,7 +11,7 @@
 #include <QTest>
 
 using namespace orb;
-using orbtest::Document;
+using orbtest::TotalledDocument;
 using orbtest::visibleWindows;
 
 namespace {
@@ -55,13 +55,13 @@ private slots:
         QFETCH(QString, other);
         orbtest::ServicesGuard s;
         orbtest::WriteDocuments(s->file(own), {
-            Document({{"Data", "05/03/2014"}, {"TotFattura", "1234,25"}}),
-            Document({{"Data", "06.03.2014"}, {"TotFattura", "0,25"}, {"Saldata", "No"}}),
-            Document({{"Data", "05/03/2013"}, {"TotFattura", "500"}}),
-            Document({{"Data", "5/3/2014"}, {"TotFattura", "500"}}),
-            Document({{"Data", "10/12/2014"}, {"TotFattura", "0,49"}}),
+            TotalledDocument({{"Data", "05/03/2014"}, {"TotFattura", "1234,25"}}),
+            TotalledDocument({{"Data", "06.03.2014"}, {"TotFattura", "0,25"}, {"Saldata", "No"}}),
+            TotalledDocument({{"Data", "05/03/2013"}, {"TotFattura", "500"}}),
+            TotalledDocument({{"Data", "5/3/2014"}, {"TotFattura", "500"}}),
+            TotalledDocument({{"Data", "10/12/2014"}, {"TotFattura", "0,49"}}),
         });
-        orbtest::WriteDocuments(s->file(other), {Document({{"Data", "01/01/2014"}, {"TotFattura", "77"}})});
+        orbtest::WriteDocuments(s->file(other), {TotalledDocument({{"Data", "01/01/2014"}, {"TotFattura", "77"}})});
         MenuOpen p;
         orbtest::clickWidget(control(frmMenuStats(), button));
         QCOMPARE(visibleWindows(), QStringList{window});
@@ -85,7 +85,7 @@ private slots:
     // A counted document whose total is no number keeps the year panel, without a word.
     void badTotalKeepsTheYearPanel() {
         orbtest::ServicesGuard s;
-        orbtest::WriteDocuments(s->file("2014.fat"), {Document({{"Data", "05/03/2014"}, {"TotFattura", "12.50"}})});
+        orbtest::WriteDocuments(s->file("2014.fat"), {TotalledDocument({{"Data", "05/03/2014"}, {"TotFattura", "12.50"}})});
         MenuOpen p;
         orbtest::clickWidget(control(frmMenuStats(), "btnStatsFatture"));
         auto *w = qobject_cast<IncomeChartWindow *>(frmStatistiche());

@@ -1,4 +1,5 @@
 #include "ArticleCards.h"
+#include "EditorHarness.h"
 #include "TestSupport.h"
 #include "common/BlankCard.h"
 #include "common/Controls.h"
@@ -24,33 +25,8 @@ using namespace orbtest;
 
 namespace {
 
-class Launcher : public MainWindow {
-public:
-    Launcher() : MainWindow("frmAvvio", " Orbisan") {}
-};
-
-struct Env {
-    orbtest::ServicesGuard s;
-    Launcher launcher;
-    TfrmMagazzino w;
-    QString archive = s->file("Magazzino.pro");
-
-    Env() {
-        w.setWindowState(Qt::WindowNoState);
-        w.resize(1366, 768);
-        orbtest::activate(&w);
-    }
-    template <class T = QWidget>
-    T *c(const QString &name) {
-        T *found = control<T>(&w, name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    QString text(const QString &name) { return ControlText(&w, name); }
-    void set(const QString &name, const QString &text) { SetControlText(&w, name, text); }
-    void click(const QString &name) { orbtest::clickWidget(c(name)); }
-    QByteArray stored(int number) { return orbtest::readFile(archive).mid((number - 1) * kArticleSize, kArticleSize); }
+struct Env : orbtest::EditorHarness<TfrmMagazzino> {
+    Env() : EditorHarness("Magazzino.pro", kArticleSize) {}
     bool focused(const QString &name) { return QApplication::focusWidget() == c(name); }
 };
 

@@ -1,4 +1,5 @@
 #include "ArticleCards.h"
+#include "EditorHarness.h"
 #include "TestSupport.h"
 #include "common/Controls.h"
 #include "common/ListLines.h"
@@ -15,11 +16,6 @@ using namespace orb;
 using namespace orbtest;
 
 namespace {
-
-class Launcher : public MainWindow {
-public:
-    Launcher() : MainWindow("frmAvvio", " Orbisan") {}
-};
 
 struct Shown {
     QString title, total, info;

@@ -1,8 +1,8 @@
 #pragma once
-// Document archives for the list tests, and a stand-in for a document editor: a window
-// registered under the editor's name holding a control for every field of DocumentLayout()
-// (edits, the two province combos, amount and total labels, hidden computer labels, check
-// boxes), its lblFile, lblPosizione and txtAnno.
+// Document archives for the list and report tests, and a stand-in for a document editor: a
+// window registered under the editor's name holding a control for every field of
+// DocumentLayout() (edits, the two province combos, amount and total labels, hidden computer
+// labels, check boxes), its lblFile, lblPosizione and txtAnno (the year).
 
 #include "TestSupport.h"
 #include "common/Archive.h"
@@ -28,6 +28,14 @@ inline QByteArray Document(const QMap<QString, QString> &fields) {
     return r.bytes();
 }
 
+// The same with the four totals 0,00 where not given, as the program saves them.
+inline QByteArray TotalledDocument(QMap<QString, QString> fields) {
+    for (const char *total : {"TotImponibile", "TotImposta", "TotEsente", "TotFattura"})
+        if (!fields.contains(QString::fromLatin1(total)))
+            fields.insert(QString::fromLatin1(total), QStringLiteral("0,00"));
+    return Document(fields);
+}
+
 inline void WriteDocuments(const QString &path, const QList<QByteArray> &documents) {
     QByteArray bytes;
     for (const QByteArray &d : documents)
@@ -37,7 +45,8 @@ inline void WriteDocuments(const QString &path, const QList<QByteArray> &documen
 
 class DocumentEditorStandIn : public QWidget {
 public:
-    DocumentEditorStandIn(const QString &reference, const QString &archive) : m_reference(reference) {
+    DocumentEditorStandIn(const QString &reference, const QString &archive, const QString &year = QStringLiteral("2026"))
+        : m_reference(reference) {
         setObjectName(reference);
         orb::FormBuilder b(this);
         for (const orb::FieldDef &f : orb::DocumentLayout().fields()) {
@@ -54,7 +63,7 @@ public:
         }
         b.hidden(QStringLiteral("lblFile"), archive);
         b.hidden(QStringLiteral("lblPosizione"));
-        b.edit(QStringLiteral("txtAnno"), {0, 0, 10, 2}, QStringLiteral("2026"));
+        b.edit(QStringLiteral("txtAnno"), {0, 0, 10, 2}, year);
         orb::registerWindow(reference, this);
     }
     ~DocumentEditorStandIn() override { orb::unregisterWindow(m_reference); }
