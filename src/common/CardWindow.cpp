@@ -99,6 +99,10 @@ CardWindow::CardWindow(const CardDesign &design) : MainWindow(design.reference, 
     c.required = m_design.required.isEmpty() ? table().required() : m_design.required;
     c.boxes = m_design.boxes;
     c.duplicateClears = m_design.duplicateClears;
+    if (m_design.duplicateDropsHidden)
+        for (const FieldDecl &f : table().fields())
+            if (f.kind == FieldKind::Hidden && !f.control.isEmpty())
+                c.duplicateClears.append(f.control);
     c.duplicateExtra = [this] { duplicateExtra(); };
     c.duplicateFocus = table().chain().value(0);
     m_card = std::make_unique<CardEngine>(std::move(c));

@@ -32,7 +32,7 @@
 //       d.printTitle = "SCHEDA CLIENTE";
 //       d.printed = {{{}, "{CodCliente}"}, {"Indirizzo:", "{Via} - {Cap} {Citta} {Prov}"}, ...};
 //       d.help = &CustomerHelpTopic();
-//       d.duplicateClears = {"lblFile01", ..., "lblDesc03"};
+//       d.duplicateDropsHidden = true;               // a copy starts without the attachments
 //       d.lowerHeight = 80;                          // room for the editor's own frames
 //       return d;
 //   }
@@ -104,6 +104,7 @@ struct CardDesign {
     CardBoxes boxes;            // kind of box of an access failure, per command
     QList<RequiredField> required; // none: the table's required fields, in table order
     QStringList duplicateClears;// what a duplicate empties besides lblPosizione
+    bool duplicateDropsHidden = false; // a copy also starts without the table's hidden fields (attachments)
     QString idleText;           // panInfo's design text; default msg::IdleCard
     int fieldsWidth = 1048;     // the framed fields on the left
     int lowerHeight = 0;        // room under the large frame for the editor's own frames

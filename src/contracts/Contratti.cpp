@@ -49,8 +49,6 @@ QString dateOrder(const QString &expiry, const QString &signing) {
                           "valido.");
 }
 
-const QStringList kAttachments{"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"};
-
 CardDesign Design() {
     CardDesign d;
     d.reference = QStringLiteral("frmContratti");
@@ -65,7 +63,8 @@ CardDesign Design() {
     d.boxes.duplicate = MsgKind::Warning;
     // A renewal starts without dates or attachments; worked and remaining hours are reset
     // in duplicateExtra().
-    d.duplicateClears = QStringList{"txtData", "txtScadenza"} + kAttachments;
+    d.duplicateClears = {"txtData", "txtScadenza"};
+    d.duplicateDropsHidden = true;
     return d;
 }
 

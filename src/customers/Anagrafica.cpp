@@ -58,7 +58,7 @@ CardDesign Design() {
     };
     d.help = &AnagraficaHelpTopic();
     // A copy starts without the attachments of the card it was made from.
-    d.duplicateClears = {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"};
+    d.duplicateDropsHidden = true;
     d.lowerHeight = 2 * (kGap + kRowFrame);
     return d;
 }

@@ -31,9 +31,6 @@ const char *const kChain[] = {
     "txtValore", "txtPrezzo", "txtPercIva", "txtPrezzo_con_Iva", "txtCollocazione", "txtNote",
 };
 
-const char *const kHiddenLabels[] = {"lblFile01", "lblFile02", "lblFile03", "lblDesc01",
-                                     "lblDesc02", "lblDesc03", "lblCartella", "lblCartellaDesc"};
-
 CardDesign Design() {
     CardDesign d;
     d.reference = QStringLiteral("frmMagazzino");
@@ -67,8 +64,7 @@ CardDesign Design() {
     d.help = &MagazzinoHelpTopic();
     const MsgKind w = MsgKind::Warning;
     d.boxes = CardBoxes{w, w, w, w, w, w};
-    for (const char *name : kHiddenLabels)
-        d.duplicateClears.append(QLatin1String(name));
+    d.duplicateDropsHidden = true; // attachments and folder
     d.rowPitch = 46;
     return d;
 }
