@@ -7,10 +7,14 @@
 
 namespace orb {
 
-QString MailtoAddress(const QString &address) {
+QString MailtoAddress(const QString &address, const QString &subject, const QString &body) {
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(Trim(address), QUrl::DecodedMode);
+    if (!subject.isEmpty() || !body.isEmpty())
+        url.setQuery(QStringLiteral("subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject)) +
+                         QStringLiteral("&body=") + QString::fromLatin1(QUrl::toPercentEncoding(body)),
+                     QUrl::StrictMode);
     return url.toString(QUrl::FullyEncoded);
 }
 

@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 
 namespace orb {
 
@@ -30,16 +29,6 @@ void TfrmInfo::lnkWebClick() {
         MailtoAddress(kSupportEmail, QStringLiteral("Software Orbisan"),
                       QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
     TMisc::Open(QLatin1Char('"') + address + QLatin1Char('"'));
-}
-
-QString MailtoAddress(const QString &address, const QString &subject, const QString &body) {
-    QUrl url;
-    url.setScheme(QStringLiteral("mailto"));
-    url.setPath(address);
-    url.setQuery(QStringLiteral("subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject)) +
-                     QStringLiteral("&body=") + QString::fromLatin1(QUrl::toPercentEncoding(body)),
-                 QUrl::StrictMode);
-    return url.toString(QUrl::FullyEncoded);
 }
 
 void ShowInfoWindow(QWidget *owner) { ModalSatellite<TfrmInfo>(owner); }

@@ -1,6 +1,7 @@
 #pragma once
 // The information window: the program's title and a link that starts an e-mail to support.
 
+#include "common/Mailto.h"
 #include "shell/HelpKit.h"
 
 #include <QString>
@@ -19,9 +20,6 @@ public:
 private:
     void lnkWebClick() override;
 };
-
-// A "mailto:" address with subject and body, everything percent-encoded.
-QString MailtoAddress(const QString &address, const QString &subject, const QString &body);
 
 // The information window, shown modally over `owner`.
 void ShowInfoWindow(QWidget *owner);
