@@ -26,7 +26,8 @@ enum class KeyDownRule {
                        // reaches the field
     DigitsCommaGuard,  // as DigitsGuard, with "," passing too
     DocVatRate,        // first empties every label in `blanks` (every key, Return and arrows
-    DocRow,            // included), then as DigitsCommaGuard
+                       // included), then as DigitsCommaGuard
+    DocRow,            // as DocVatRate, but a lone modifier press is swallowed untouched
 };
 
 // What leaving the field does. "Glow off" always comes first.

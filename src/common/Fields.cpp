@@ -254,10 +254,19 @@ private:
             setFieldText(m_field, QString());
     }
 
+    // A row field lets a lone modifier through untouched: Shift+Tab starts with a Shift press,
+    // and moving on with Tab or Shift+Tab leaves the amount and the totals as they are.
+    static bool modifierAlone(int key) {
+        return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Meta || key == Qt::Key_Alt ||
+               key == Qt::Key_AltGr;
+    }
+
     // True when the key is swallowed.
     bool keyDown(QKeyEvent *k) {
         if (neverFiltered(k->key()) || m_rules.keyDown == KeyDownRule::None)
             return false;
+        if (m_rules.keyDown == KeyDownRule::DocRow && modifierAlone(k->key()))
+            return true;
         if (blanksLabels())
             blankLabels();
         const int vk = VirtualKey(k->key(), k->modifiers(), k->text());

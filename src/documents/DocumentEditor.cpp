@@ -68,6 +68,16 @@ QLabel *caption(FormBuilder &b, const QString &name, QRect r, const QString &tex
     return b.label(name, r, text, Verdana(12), kCaption);
 }
 
+// The company and the customer panel share their layout: captions at the left, fields from kPartyField.
+constexpr int kPartyCaption = 10, kPartyField = 140, kPartyFieldWidth = 250;
+
+// A caption in front of an edit on the same line; the caption's name is the edit's with "lbl".
+void partyRow(FormBuilder &p, int y, const QString &name, const QString &text) {
+    caption(p, QStringLiteral("lbl") + name.mid(3), {kPartyCaption, y + 3, kPartyField - kPartyCaption - 4, 18},
+            text);
+    p.edit(name, {kPartyField, y, kPartyFieldWidth, kEdit});
+}
+
 } // namespace
 
 DocumentEditor::DocumentEditor(DocumentKindId id)
@@ -238,38 +248,42 @@ void DocumentEditor::buildCompanyPanel() {
                             kFrameBorder);
     m_hints->background(pan);
     FormBuilder p(pan);
-    const int lx = 10, fx = 140, fw = 250;
+    const int lx = kPartyCaption, fx = kPartyField, fw = kPartyFieldWidth;
     caption(p, QStringLiteral("lblDitta"), {lx, 6, 300, 18}, QStringLiteral("Ditta emittente:"));
     p.edit(QStringLiteral("txtDitta"), {lx, 26, fx + fw - lx, kEdit});
     Picture *logo = p.picture(QStringLiteral("btnLogo"), {398, 24, 28, 28}, IconArt(IconKind::Logo));
-    auto row = [&](int y, const char *name, const char *text) {
-        caption(p, QStringLiteral("lbl") + QLatin1String(name).mid(3), {lx, y + 3, fx - lx - 4, 18},
-                QString::fromUtf8(text));
-        return p.edit(QLatin1String(name), {fx, y, fw, kEdit});
-    };
-    row(60, "txtViaDitta", "Via e numero civico:");
-    caption(p, QStringLiteral("lblCapDitta"), {lx, 97, 40, 18}, QStringLiteral("CAP:"));
-    p.edit(QStringLiteral("txtCapDitta"), {lx + 40, 94, 70, kEdit});
-    caption(p, QStringLiteral("lblCittaDitta"), {128, 97, 46, 18}, QStringLiteral("Città:"));
-    p.edit(QStringLiteral("txtCittaDitta"), {174, 94, 150, kEdit});
-    caption(p, QStringLiteral("lblProvDitta"), {330, 97, 36, 18}, QStringLiteral("Prov."));
-    p.combo(QStringLiteral("txtProvDitta"), {366, 94, 60, kEdit}, ProvinceCodes());
-    row(128, "txtIvaDitta", "Partita IVA:");
-    Picture *iva = p.picture(QStringLiteral("btnIvaDitta"), {398, 126, 28, 28}, IconArt(IconKind::VatNumber));
-    row(162, "txtCodFiscDitta", "Codice fiscale:");
-    Picture *cf = p.picture(QStringLiteral("btnCodFiscDitta"), {398, 160, 28, 28}, IconArt(IconKind::TaxCode));
-    row(196, "txtLibero01", "Campo libero 1:");
-    row(230, "txtLibero02", "Campo libero 2:");
+    buildPartyRows(p, QStringLiteral("Ditta"));
+    partyRow(p, 196, QStringLiteral("txtLibero01"), QStringLiteral("Campo libero 1:"));
+    partyRow(p, 230, QStringLiteral("txtLibero02"), QStringLiteral("Campo libero 2:"));
     Picture *canc = p.picture(QStringLiteral("btnCancDitta"), {398, 258, 28, 28}, IconArt(IconKind::Delete));
 
     OnClick(logo, [this] { btnLogoClick(); });
-    OnClick(iva, [this] { OpenCheckDialog(this, CheckKind::VatNumber, TrimmedText(this, "txtIvaDitta")); });
-    OnClick(cf, [this] { TaxCodeButton(this, TrimmedText(this, "txtCodFiscDitta")); });
     OnClick(canc, [this] { btnCancDittaClick(); });
     m_hints->hint(logo, QStringLiteral("Carica il logo della Ditta emittente."));
+    m_hints->hint(canc, QStringLiteral("Cancella i dati della Ditta emittente."));
+}
+
+// Street, postcode, town, province, VAT number and tax code with their check buttons: the same
+// block in the company and the customer panel, told apart by the suffix of every name.
+void DocumentEditor::buildPartyRows(FormBuilder &p, const QString &party) {
+    const int lx = kPartyCaption;
+    partyRow(p, 60, QStringLiteral("txtVia") + party, QStringLiteral("Via e numero civico:"));
+    caption(p, QStringLiteral("lblCap") + party, {lx, 97, 40, 18}, QStringLiteral("CAP:"));
+    p.edit(QStringLiteral("txtCap") + party, {lx + 40, 94, 70, kEdit});
+    caption(p, QStringLiteral("lblCitta") + party, {128, 97, 46, 18}, QStringLiteral("Città:"));
+    p.edit(QStringLiteral("txtCitta") + party, {174, 94, 150, kEdit});
+    caption(p, QStringLiteral("lblProv") + party, {330, 97, 36, 18}, QStringLiteral("Prov."));
+    p.combo(QStringLiteral("txtProv") + party, {366, 94, 60, kEdit}, ProvinceCodes());
+    const QString ivaName = QStringLiteral("txtIva") + party, cfName = QStringLiteral("txtCodFisc") + party;
+    partyRow(p, 128, ivaName, QStringLiteral("Partita IVA:"));
+    Picture *iva = p.picture(QStringLiteral("btnIva") + party, {398, 126, 28, 28}, IconArt(IconKind::VatNumber));
+    partyRow(p, 162, cfName, QStringLiteral("Codice fiscale:"));
+    Picture *cf = p.picture(QStringLiteral("btnCodFisc") + party, {398, 160, 28, 28}, IconArt(IconKind::TaxCode));
+
+    OnClick(iva, [this, ivaName] { OpenCheckDialog(this, CheckKind::VatNumber, TrimmedText(this, ivaName)); });
+    OnClick(cf, [this, cfName] { TaxCodeButton(this, TrimmedText(this, cfName)); });
     m_hints->hint(iva, QStringLiteral("Controlla il numero di partita IVA."));
     m_hints->hint(cf, QStringLiteral("Controlla il codice fiscale."));
-    m_hints->hint(canc, QStringLiteral("Cancella i dati della Ditta emittente."));
 }
 
 void DocumentEditor::buildCustomerPanel() {
@@ -278,28 +292,13 @@ void DocumentEditor::buildCustomerPanel() {
                             kFrameBottom, kFrameBorder);
     m_hints->background(pan);
     FormBuilder p(pan);
-    const int lx = 10, fx = 140, fw = 250;
+    const int lx = kPartyCaption, fx = kPartyField, fw = kPartyFieldWidth;
     caption(p, QStringLiteral("lblCliente"), {lx, 6, 400, 18},
             QStringLiteral("Cognome e nome o ragione sociale Cliente:"));
     txtCliente = p.edit(QStringLiteral("txtCliente"), {lx, 26, fx + fw - lx, kEdit});
     Picture *imp = p.picture(QStringLiteral("impCliente"), {398, 24, 28, 28}, IconArt(IconKind::Customer));
-    auto row = [&](int y, const char *name, const char *text) {
-        caption(p, QStringLiteral("lbl") + QLatin1String(name).mid(3), {lx, y + 3, fx - lx - 4, 18},
-                QString::fromUtf8(text));
-        return p.edit(QLatin1String(name), {fx, y, fw, kEdit});
-    };
-    row(60, "txtViaCliente", "Via e numero civico:");
-    caption(p, QStringLiteral("lblCapCliente"), {lx, 97, 40, 18}, QStringLiteral("CAP:"));
-    p.edit(QStringLiteral("txtCapCliente"), {lx + 40, 94, 70, kEdit});
-    caption(p, QStringLiteral("lblCittaCliente"), {128, 97, 46, 18}, QStringLiteral("Città:"));
-    p.edit(QStringLiteral("txtCittaCliente"), {174, 94, 150, kEdit});
-    caption(p, QStringLiteral("lblProvCliente"), {330, 97, 36, 18}, QStringLiteral("Prov."));
-    p.combo(QStringLiteral("txtProvCliente"), {366, 94, 60, kEdit}, ProvinceCodes());
-    row(128, "txtIvaCliente", "Partita IVA:");
-    Picture *iva = p.picture(QStringLiteral("btnIvaCliente"), {398, 126, 28, 28}, IconArt(IconKind::VatNumber));
-    row(162, "txtCodFiscCliente", "Codice fiscale:");
-    Picture *cf = p.picture(QStringLiteral("btnCodFiscCliente"), {398, 160, 28, 28}, IconArt(IconKind::TaxCode));
-    row(196, "txtRiferimenti", "Riferimenti:");
+    buildPartyRows(p, QStringLiteral("Cliente"));
+    partyRow(p, 196, QStringLiteral("txtRiferimenti"), QStringLiteral("Riferimenti:"));
     cmdDatiComputer = p.button(QStringLiteral("cmdDatiComputer"), {fx, 236, 150, 30}, QStringLiteral("Dati computer"));
     for (const char *name : {"memCodice", "memMarca", "memOS", "memProcessore", "memRAM", "memDisco"})
         p.hidden(QLatin1String(name));
@@ -311,12 +310,8 @@ void DocumentEditor::buildCustomerPanel() {
     SetControlText(this, "memDisco", "06");
 
     OnClick(imp, [this] { impClienteClick(); });
-    OnClick(iva, [this] { OpenCheckDialog(this, CheckKind::VatNumber, TrimmedText(this, "txtIvaCliente")); });
-    OnClick(cf, [this] { TaxCodeButton(this, TrimmedText(this, "txtCodFiscCliente")); });
     OnClick(cmdDatiComputer, [this] { cmdDatiComputerClick(); });
     m_hints->hint(imp, QStringLiteral("Importa i dati del Cliente dall'archivio anagrafico."));
-    m_hints->hint(iva, QStringLiteral("Controlla il numero di partita IVA."));
-    m_hints->hint(cf, QStringLiteral("Controlla il codice fiscale."));
     m_hints->hint(cmdDatiComputer, QStringLiteral("Apri la finestra per l'inserimento dei dati del computer."));
 }
 

@@ -114,6 +114,7 @@ private:
     void buildCommandBar();
     void buildCompanyPanel();
     void buildCustomerPanel();
+    void buildPartyRows(FormBuilder &p, const QString &party);
     void buildNumberPanel();
     void buildRows();
     void buildTotals();

@@ -43,11 +43,24 @@ DocumentKind quote() {
     return k;
 }
 
-// Invoices and receipts differ in their words and satellites only.
+// Invoices and receipts differ in their words only: their names follow from the capitalised
+// plural, and the receipt's pending list and summaries carry "Ric" after the invoice's names.
 DocumentKind paid(DocumentKindId id, const QString &plural, const QString &singular, const QString &capital,
-                  const QString &upper) {
+                  const QString &upper, const QString &numberingSection, const QString &satelliteSuffix) {
     DocumentKind k;
     k.id = id;
+    k.reference = QStringLiteral("frm") + capital;
+    k.extension = QStringLiteral(".") + plural.left(3);
+    k.numberingSection = numberingSection;
+    k.tag = plural;
+    k.rowTagPrefix = plural.left(3) + QStringLiteral("_art_");
+    k.winStampa = QStringLiteral("TfrmStampa") + capital.left(3);
+    k.winTrova = QStringLiteral("TfrmTrova") + capital;
+    k.winSospese = QStringLiteral("TfrmSospese") + satelliteSuffix;
+    k.winEsporta = QStringLiteral("TfrmExp") + capital;
+    k.winRiepMensile = QStringLiteral("TfrmRiepMensile") + satelliteSuffix;
+    k.winRiepTrimestrale = QStringLiteral("TfrmRiepTrimestrale") + satelliteSuffix;
+    k.winRiepAnnuale = QStringLiteral("TfrmRiepAnnuale") + satelliteSuffix;
     k.caption = QStringLiteral(" Orbisan - Emissione ") + capital;
     k.yearCaption = k.caption + QStringLiteral(" anno ");
     k.numberLabel = upper + QStringLiteral(" N.");
@@ -80,39 +93,14 @@ DocumentKind paid(DocumentKindId id, const QString &plural, const QString &singu
 }
 
 DocumentKind invoice() {
-    DocumentKind k = paid(DocumentKindId::Invoice, QStringLiteral("fatture"), QStringLiteral("fattura"),
-                          QStringLiteral("Fatture"), QStringLiteral("FATTURA"));
-    k.reference = QStringLiteral("frmFatture");
-    k.extension = QStringLiteral(".fat");
-    k.numberingSection = ini::NumerazioneFatture;
-    k.tag = QStringLiteral("fatture");
-    k.rowTagPrefix = QStringLiteral("fat_art_");
-    k.winStampa = QStringLiteral("TfrmStampaFat");
-    k.winTrova = QStringLiteral("TfrmTrovaFatture");
-    k.winSospese = QStringLiteral("TfrmSospese");
-    k.winEsporta = QStringLiteral("TfrmExpFatture");
-    k.winRiepMensile = QStringLiteral("TfrmRiepMensile");
-    k.winRiepTrimestrale = QStringLiteral("TfrmRiepTrimestrale");
-    k.winRiepAnnuale = QStringLiteral("TfrmRiepAnnuale");
-    return k;
+    return paid(DocumentKindId::Invoice, QStringLiteral("fatture"), QStringLiteral("fattura"),
+                QStringLiteral("Fatture"), QStringLiteral("FATTURA"), ini::NumerazioneFatture, QString());
 }
 
 DocumentKind receipt() {
-    DocumentKind k = paid(DocumentKindId::Receipt, QStringLiteral("ricevute"), QStringLiteral("ricevuta"),
-                          QStringLiteral("Ricevute"), QStringLiteral("RICEVUTA"));
-    k.reference = QStringLiteral("frmRicevute");
-    k.extension = QStringLiteral(".ric");
-    k.numberingSection = ini::NumerazioneRicevute;
-    k.tag = QStringLiteral("ricevute");
-    k.rowTagPrefix = QStringLiteral("ric_art_");
-    k.winStampa = QStringLiteral("TfrmStampaRic");
-    k.winTrova = QStringLiteral("TfrmTrovaRicevute");
-    k.winSospese = QStringLiteral("TfrmSospeseRic");
-    k.winEsporta = QStringLiteral("TfrmExpRicevute");
-    k.winRiepMensile = QStringLiteral("TfrmRiepMensileRic");
-    k.winRiepTrimestrale = QStringLiteral("TfrmRiepTrimestraleRic");
-    k.winRiepAnnuale = QStringLiteral("TfrmRiepAnnualeRic");
-    return k;
+    return paid(DocumentKindId::Receipt, QStringLiteral("ricevute"), QStringLiteral("ricevuta"),
+                QStringLiteral("Ricevute"), QStringLiteral("RICEVUTA"), ini::NumerazioneRicevute,
+                QStringLiteral("Ric"));
 }
 
 } // namespace

@@ -37,32 +37,6 @@ private:
     QCheckBox *m_box;
 };
 
-// A modifier pressed alone reaches no row rule: Shift+Tab starts with a Shift press, and
-// moving on with Tab or Shift+Tab leaves the amount and the totals as they are.
-class ModifierPass : public QObject {
-public:
-    explicit ModifierPass(QWidget *field) : QObject(field) {
-        setObjectName(QStringLiteral("orbModifierPass"));
-        field->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        switch (static_cast<QKeyEvent *>(e)->key()) {
-        case Qt::Key_Shift:
-        case Qt::Key_Control:
-        case Qt::Key_Meta:
-        case Qt::Key_Alt:
-        case Qt::Key_AltGr:
-            return true;
-        default:
-            return false;
-        }
-    }
-};
-
 } // namespace
 
 const std::array<RowFieldDecl, 5> &DocumentRowFields() {
@@ -101,12 +75,7 @@ void DeclareDocumentRow(const DocumentRowControls &row, const QList<QLabel *> &t
         rules.exit = d.exit;
         if (d.keyDown == KeyDownRule::DocRow)
             rules.blanks = QList<QLabel *>{row.txtImporto} + totals;
-        QWidget *field = RowControl(row, d.column);
-        DeclareField(field, rules);
-        // Installed after the field rules, so that it sees the keys first.
-        if (d.keyDown == KeyDownRule::DocRow &&
-            !field->findChild<QObject *>(QStringLiteral("orbModifierPass"), Qt::FindDirectChildrenOnly))
-            new ModifierPass(field);
+        DeclareField(RowControl(row, d.column), rules);
     }
     ToggleOnReturn(row.chkEs);
 }
