@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <type_traits>
 #include <unistd.h>
 
 namespace orb {
@@ -605,9 +606,15 @@ Record RecordView::record() const { return Record(*m_layout, QByteArray(m_data, 
 
 FontStyle ListLineFont() { return CourierNew(11, false, false); }
 
-void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept, const LineFormat &line,
-               QStringList &out) {
+namespace {
+// One scan for both kinds of line list; only the store is given room for every record up front
+// (a plain list of a few search hits would waste it).
+template <class Lines>
+void scanFormatted(const QString &path, const RecordLayout &layout, const RecordFilter &accept,
+                   const LineFormat &line, Lines &out) {
     ArchiveFile archive(path, layout.size());
+    if constexpr (std::is_same_v<Lines, LineStore>)
+        out.reserve(archive.count());
     archive.scan([&](int, const char *data) {
         const RecordView r(layout, data);
         if (!accept || accept(r))
@@ -616,18 +623,16 @@ void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilt
     });
     archive.close();
 }
+} // namespace
+
+void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept, const LineFormat &line,
+               QStringList &out) {
+    scanFormatted(path, layout, accept, line, out);
+}
 
 void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept, const LineFormat &line,
                LineStore &out) {
-    ArchiveFile archive(path, layout.size());
-    out.reserve(archive.count());
-    archive.scan([&](int, const char *data) {
-        const RecordView r(layout, data);
-        if (!accept || accept(r))
-            out.append(line(r));
-        return true;
-    });
-    archive.close();
+    scanFormatted(path, layout, accept, line, out);
 }
 
 void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept, const RecordText &line,

@@ -378,12 +378,12 @@ void SearchWindow::btnCercaClick() {
             throw std::out_of_range("unknown record field: " + m_criteria[i].field.toStdString());
         criteria.append({field, m_fields[i]->text()});
     }
-    lblConta->setText(QString::number(CountCriteria(criteria)));
+    const int required = CountCriteria(criteria);
+    lblConta->setText(QString::number(required));
 
     // Read into a store of its own first: a failed search leaves the list as it was.
     LineStore found;
     try {
-        const int required = lblConta->text().toInt();
         if (const RecordText *text = lineText())
             SearchLines(archivePath(), records, criteria, required, *text, found);
         else

@@ -67,40 +67,28 @@ public:
 
     void polygon(ChartRole role, int point, const QPolygonF &poly, const QColor &fill, const QColor &pen,
                  double penWidth = 1) {
-        ChartShape s;
-        s.kind = ChartShape::Kind::Polygon;
-        s.role = role;
-        s.point = point;
+        ChartShape &s = add(ChartShape::Kind::Polygon, role, point);
         s.polygon = poly;
         s.fill = fill;
         s.pen = pen;
         s.penWidth = penWidth;
-        m_scene.shapes.append(s);
     }
     void rect(ChartRole role, int point, const QRectF &r, const QColor &fill, const QColor &pen) {
         polygon(role, point, QPolygonF(r), fill, pen);
     }
     void line(ChartRole role, int point, QPointF a, QPointF b, const QColor &pen) {
-        ChartShape s;
-        s.kind = ChartShape::Kind::Line;
-        s.role = role;
-        s.point = point;
+        ChartShape &s = add(ChartShape::Kind::Line, role, point);
         s.polygon = QPolygonF({a, b});
         s.pen = pen;
-        m_scene.shapes.append(s);
     }
     void text(ChartRole role, int point, const QRectF &r, const QString &t, const FontStyle &font,
               const QColor &color, int align) {
-        ChartShape s;
-        s.kind = ChartShape::Kind::Text;
-        s.role = role;
-        s.point = point;
+        ChartShape &s = add(ChartShape::Kind::Text, role, point);
         s.rect = r;
         s.text = t;
         s.font = font;
         s.fill = color;
         s.align = align;
-        m_scene.shapes.append(s);
     }
     // A value mark: a framed box with a leader line from `anchor` on the point; the line
     // meets the box's nearest horizontal edge, or its middle when the anchor is beside it.
@@ -113,6 +101,14 @@ public:
     }
 
 private:
+    ChartShape &add(ChartShape::Kind kind, ChartRole role, int point) {
+        ChartShape &s = m_scene.shapes.emplace_back();
+        s.kind = kind;
+        s.role = role;
+        s.point = point;
+        return s;
+    }
+
     ChartScene &m_scene;
 };
 
