@@ -1,49 +1,31 @@
 #include "documents/DocumentPage.h"
 
+#include "common/CompanyLogo.h"
+#include "common/PageTable.h"
 #include "common/PageTexts.h"
 #include "common/Text.h"
 #include "platform/Canvas.h"
+#include "platform/LogoArt.h"
 
 #include <QRectF>
 
 namespace orb {
 namespace {
 
-const QColor kBlack(0xFF000000);
-const QColor kPeach(0xFFFFDAB9);
 const QColor kOrange(0xFFFFA500);
+const QColor kPeach(0xFFFFDAB9);
 
-// The logo holder's size: the page always takes this much of the picture, whatever its size.
-constexpr int kLogoWidth = 297;
-constexpr int kLogoHeight = 184;
-
-FontStyle tahoma(double size, bool bold, bool italic = false) {
-    FontStyle f;
-    f.family = QStringLiteral("Tahoma");
-    f.size = size;
-    f.bold = bold;
-    f.italic = italic;
-    return f;
+// The document page's boxes, its places in single precision.
+void paintBoxes(Canvas &canvas, double u, const QList<PageBox> &boxes) {
+    PaintPageBoxes(canvas, u, boxes, PagePrecision::Single);
 }
 
-// Page units to device pixels; rectangles on the canvas hold single-precision values.
+// Texts placed in page units, converted as the page's boxes are.
 class Layout {
 public:
     Layout(Canvas &canvas, double u) : m_canvas(canvas), m_u(u) {}
 
     double at(double v) const { return PagePoint(v, m_u); }
-    QRectF rect(double left, double top, double right, double bottom) const {
-        return QRectF(QPointF(at(left), at(top)), QPointF(at(right), at(bottom)));
-    }
-    void outline(double left, double top, double right, double bottom) {
-        m_canvas.drawRect(rect(left, top, right, bottom), false);
-    }
-    // Filled in `color`, black put back at once for what follows.
-    void fill(double left, double top, double right, double bottom, const QColor &color) {
-        m_canvas.setFillColor(color);
-        m_canvas.drawRect(rect(left, top, right, bottom), true);
-        m_canvas.setFillColor(kBlack);
-    }
     // A text from (x, y) towards page right and page bottom.
     void text(double x, double y, const QString &text) {
         m_canvas.drawText(QRectF(QPointF(at(x), at(y)), QPointF(m_canvas.pageWidth(), m_canvas.pageHeight())), text,
@@ -69,13 +51,6 @@ QString rowControl(const char *prefix, int row) {
 
 } // namespace
 
-double PagePoint(double v, double u) {
-    // Through memory: GCC 12 -O2 (GNU mode) pairs these products in vector registers and
-    // skipped the narrowing, leaving some places unrounded.
-    volatile float p = float(v * u);
-    return p;
-}
-
 DocumentPageKind QuotePageKind() {
     return {QStringLiteral("PREVENTIVO N. "), QStringLiteral("TOTALE PREVENTIVO"), 157.5};
 }
@@ -89,65 +64,63 @@ DocumentPageKind ReceiptPageKind() {
 // ---------------------------------------------------------------- boxes
 
 void PaintLogo(Canvas &canvas, double u, const QImage &logo) {
-    Layout page(canvas, u);
     if (!logo.isNull()) {
-        // A picture smaller than the holder gives only its own pixels, over the matching
-        // share of the logo's place; the rest stays blank.
-        const int sw = qMin(kLogoWidth, logo.width());
-        const int sh = qMin(kLogoHeight, logo.height());
-        const QRectF dest = page.rect(12, 12, 90, 60);
-        const QRectF target(dest.topLeft(), QSizeF(dest.width() * sw / kLogoWidth, dest.height() * sh / kLogoHeight));
+        // The page always takes the logo holder's share of the picture, whatever its size; a
+        // smaller picture gives only its own pixels, over the matching share of the logo's
+        // place, and the rest stays blank.
+        const int sw = qMin(kLogoSize.width(), logo.width());
+        const int sh = qMin(kLogoSize.height(), logo.height());
+        const QRectF dest = PageRect(CompanyLogoRect(), u, PagePrecision::Single);
+        const QRectF target(dest.topLeft(),
+                            QSizeF(dest.width() * sw / kLogoSize.width(), dest.height() * sh / kLogoSize.height()));
         canvas.drawImage(target, logo, QRectF(0, 0, sw, sh));
     }
 }
 
 void PaintPageFrame(Canvas &canvas, double u) {
-    Layout page(canvas, u);
-    page.font(CourierNew(12, true));
-    page.outline(10, 10, 189, 274);
+    canvas.setFont(CourierNew(12, true));
+    paintBoxes(canvas, u, {PageFrameBox()});
 }
 
-void PaintTitleBox(Canvas &canvas, double u) {
-    Layout page(canvas, u);
-    page.fill(94, 12, 187, 26, kPeach);
-    page.outline(94, 12, 187, 26);
-}
+void PaintTitleBox(Canvas &canvas, double u) { paintBoxes(canvas, u, {NumberBox()}); }
 
-void PaintPaymentBox(Canvas &canvas, double u) { Layout(canvas, u).outline(94, 67, 187, 87); }
+void PaintPaymentBox(Canvas &canvas, double u) { paintBoxes(canvas, u, {OutlineBox(94, 67, 187, 87)}); }
 
-void PaintHeadRule(Canvas &canvas, double u) { Layout(canvas, u).fill(12, 89, 187, 89.1, kBlack); }
+void PaintHeadRule(Canvas &canvas, double u) { paintBoxes(canvas, u, {SolidBox(12, 89, 187, 89.1)}); }
 
 void PaintRowTableGrid(Canvas &canvas, double u) {
-    Layout page(canvas, u);
     const double sides[] = {12, 24, 55.5, 138, 155.5, 167, 187};
+    QList<PageBox> boxes;
     for (int c = 0; c < 6; ++c) {
-        page.outline(sides[c], 95, sides[c + 1], 100);
-        page.outline(sides[c], 100, sides[c + 1], 222);
+        boxes.append(OutlineBox(sides[c], 95, sides[c + 1], 100));
+        boxes.append(OutlineBox(sides[c], 100, sides[c + 1], 222));
     }
+    paintBoxes(canvas, u, boxes);
 }
 
 void PaintTotalsCells(Canvas &canvas, double u) {
-    Layout page(canvas, u);
     const double sides[] = {12, 44, 57, 89, 121, 153, 187};
     const struct {
         double top, bottom;
         QColor total;
     } rows[] = {{224, 229, kOrange}, {229, 236, kPeach}};
+    QList<PageBox> boxes;
     for (const auto &row : rows) {
         for (int c = 0; c < 5; ++c)
-            page.outline(sides[c], row.top, sides[c + 1], row.bottom);
-        // The border after the fill, so it shows over the colour.
-        page.fill(sides[5], row.top, sides[6], row.bottom, row.total);
-        page.outline(sides[5], row.top, sides[6], row.bottom);
+            boxes.append(OutlineBox(sides[c], row.top, sides[c + 1], row.bottom));
+        // Filled, then outlined so the border shows over the colour.
+        boxes.append({QRectF(QPointF(sides[5], row.top), QPointF(sides[6], row.bottom)), row.total, true});
     }
+    paintBoxes(canvas, u, boxes);
 }
 
 void PaintComputerBoxes(Canvas &canvas, double u) {
-    Layout page(canvas, u);
+    QList<PageBox> boxes;
     for (double top : {238.0, 245.0, 252.0}) {
-        page.outline(12, top, 187, top + 7);
-        page.outline(99.5, top, 187, top + 7);
+        boxes.append(OutlineBox(12, top, 187, top + 7));
+        boxes.append(OutlineBox(99.5, top, 187, top + 7));
     }
+    paintBoxes(canvas, u, boxes);
 }
 
 // ---------------------------------------------------------------- texts
@@ -285,29 +258,29 @@ void PaintComputerTexts(Canvas &canvas, double u, const PageTexts &texts) {
         {100.5, 252.5, "DISCO RIGIDO:", "memDisco"},
     };
     for (const auto &cell : cells) {
-        page.font(tahoma(8, true));
+        page.font(PageFont(8, PageStyle::Bold));
         page.text(cell.x, cell.y, QString::fromUtf8(cell.heading));
-        page.font(tahoma(8, false));
+        page.font(PageFont(8, PageStyle::Regular));
         page.text(cell.x + 2, cell.y + 3, value(texts, cell.control));
     }
 }
 
 void PaintFooterNotes(Canvas &canvas, double u) {
     Layout page(canvas, u);
-    page.font(tahoma(10, false, true));
+    page.font(PageFont(10, PageStyle::Italic));
     page.text(12, 261, QStringLiteral("Tutti gli importi sono espressi in euro e decimali di euro."));
-    page.font(tahoma(8, false, true));
+    page.font(PageFont(8, PageStyle::Italic));
     page.text(12, 266,
               QStringLiteral("I dati personali del Cliente saranno trattati in base al D.Lgs. 196/2003 esclusivamente "
                              "per l'erogazione del servizio e non saranno forniti a terzi o utilizzati per l'invio di "
                              "pubblicità."));
-    page.font(tahoma(8, true));
+    page.font(PageFont(8, PageStyle::Bold));
     page.text(12, 270.6, QStringLiteral("CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO."));
 }
 
 void PaintDocumentPage(Canvas &canvas, double u, const PageTexts &texts, const QImage &logo,
                        const DocumentPageKind &kind) {
-    canvas.setFillColor(kBlack);
+    BeginPage(canvas);
     // Every box before any text, so that no fill covers a text.
     PaintLogo(canvas, u, logo);
     PaintPageFrame(canvas, u);

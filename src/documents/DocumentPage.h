@@ -7,6 +7,8 @@
 // Texts are drawn on one line each, never wrapped or shortened: a value too long for its
 // place runs on and is cut at its rectangle (page right for most of them).
 
+#include "common/PageTable.h"
+
 #include <QImage>
 #include <QString>
 
@@ -25,10 +27,6 @@ struct DocumentPageKind {
 DocumentPageKind QuotePageKind();   // "PREVENTIVO N. ", "TOTALE PREVENTIVO"
 DocumentPageKind InvoicePageKind(); // "FATTURA N. ", "TOTALE FATTURA"
 DocumentPageKind ReceiptPageKind(); // "RICEVUTA N. ", "TOTALE RICEVUTA"
-
-// Device pixels of a place given in page units: the product rounded to single precision,
-// as the page's rectangles hold it.
-double PagePoint(double v, double u);
 
 // --- Boxes, in drawing order. `u` is the page unit in device pixels.
 

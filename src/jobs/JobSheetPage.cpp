@@ -13,11 +13,7 @@ namespace {
 
 const QColor Band(0xFF, 0xA5, 0x00);
 
-PageBox outline(double l, double t, double r, double b) { return {QRectF(QPointF(l, t), QPointF(r, b)), QColor(), true}; }
 PageBox band(double t) { return {QRectF(QPointF(12, t), QPointF(187, t + 7)), Band, true}; }
-PageBox solid(double l, double t, double r, double b) {
-    return {QRectF(QPointF(l, t), QPointF(r, b)), QColor(Qt::black), false};
-}
 
 // A control's trimmed text, by name.
 using Value = std::function<QString(const char *)>;
@@ -65,22 +61,22 @@ QList<PageBox> JobSheetBoxes() {
     return {
         PageFrameBox(),
         NumberBox(),
-        outline(94, 67, 187, 87), // payment and contacts
-        solid(12, 89, 187, 89.1), // rule under the header
-        band(96),                 // device
-        outline(12, 103, 187, 110), outline(99.5, 103, 187, 110),
-        outline(12, 110, 187, 117), outline(99.5, 110, 187, 117),
-        outline(12, 117, 187, 124), outline(99.5, 117, 187, 124),
-        outline(12, 124, 187, 131),
+        OutlineBox(94, 67, 187, 87), // payment and contacts
+        SolidBox(12, 89, 187, 89.1), // rule under the header
+        band(96),                    // device
+        OutlineBox(12, 103, 187, 110), OutlineBox(99.5, 103, 187, 110),
+        OutlineBox(12, 110, 187, 117), OutlineBox(99.5, 110, 187, 117),
+        OutlineBox(12, 117, 187, 124), OutlineBox(99.5, 117, 187, 124),
+        OutlineBox(12, 124, 187, 131),
         band(133),                // requested work
-        outline(12, 140, 187, 147), outline(12, 147, 187, 154), outline(12, 154, 187, 161),
-        outline(12, 161, 187, 168), outline(99.5, 161, 187, 168),
+        OutlineBox(12, 140, 187, 147), OutlineBox(12, 147, 187, 154), OutlineBox(12, 154, 187, 161),
+        OutlineBox(12, 161, 187, 168), OutlineBox(99.5, 161, 187, 168),
         band(170),                // repair
-        outline(12, 177, 187, 184), outline(12, 184, 187, 191),
-        outline(12, 193, 187, 200), outline(70, 193, 187, 200), outline(128, 193, 187, 200),
-        outline(12, 256, 187, 263), // print date
-        outline(12, 202, 187, 227), // conditions
-        solid(13, 247, 80, 247.1), solid(120, 247, 187, 247.1), // signature lines
+        OutlineBox(12, 177, 187, 184), OutlineBox(12, 184, 187, 191),
+        OutlineBox(12, 193, 187, 200), OutlineBox(70, 193, 187, 200), OutlineBox(128, 193, 187, 200),
+        OutlineBox(12, 256, 187, 263), // print date
+        OutlineBox(12, 202, 187, 227), // conditions
+        SolidBox(13, 247, 80, 247.1), SolidBox(120, 247, 187, 247.1), // signature lines
     };
 }
 

@@ -1,3 +1,4 @@
+#include "CopiesPrintCases.h"
 #include "TestSupport.h"
 #include "common/Fields.h"
 #include "documents/DocumentSatellites.h"
@@ -102,27 +103,14 @@ private slots:
 
     // The field's count decides the jobs, whatever the dialog chose; each job is one portrait
     // page of its own; a cancelled dialog prints nothing and leaves the window open.
-    void printCommand_data() {
-        QTest::addColumn<QString>("copiesText");
-        QTest::addColumn<int>("dialog"); // -1: cancelled; 0: as proposed; n: n chosen there
-        QTest::addColumn<int>("jobs");
-        QTest::addColumn<bool>("staysOpen");
-        QTest::newRow("one") << "1" << 0 << 1 << false;
-        QTest::newRow("two") << "2" << 0 << 2 << false;
-        QTest::newRow("blank means one") << " " << 0 << 1 << false;
-        QTest::newRow("non-digit means one") << "2a" << 0 << 1 << false;
-        QTest::newRow("dialog count overridden") << "2" << 5 << 2 << false;
-        QTest::newRow("zero closes") << "0" << 0 << 0 << false;
-        QTest::newRow("cancelled dialog") << "3" << -1 << 0 << true;
-    }
+    void printCommand_data() { orbtest::addCopiesPrintRows(); }
     void printCommand() {
         QFETCH(QString, copiesText);
         QFETCH(int, dialog);
         QFETCH(int, jobs);
         QFETCH(bool, staysOpen);
         orbtest::ServicesGuard s;
-        if (dialog != 0)
-            s->printChoices.push(dialog < 0 ? std::nullopt : std::optional<int>(dialog));
+        orbtest::queuePrintChoice(s, dialog);
         Editor editor;
         const bool open = openPrintWindow(s, editor, DocumentKindId::Invoice, [&](DocumentPrintWindow &w) {
             w.txtCopie->setText(copiesText);
@@ -130,21 +118,16 @@ private slots:
             if (staysOpen) // the field is left as it was
                 QCOMPARE(w.txtCopie->text(), copiesText);
         });
-        QCOMPARE(open, staysOpen);
-        QCOMPARE(s->printDialogProposals.size(), 1);
-        QCOMPARE(s->jobs.size(), jobs);
-        QVERIFY(s->messages.isEmpty());
+        orbtest::verifyCopiesJobs(s, open, staysOpen, jobs);
+        if (QTest::currentTestFailed())
+            return;
         for (const auto &job : s->jobs) {
-            QVERIFY(job->ended());
-            QCOMPARE(job->pages(), 1);
             const QStringList texts = job->texts();
             QVERIFY(texts.contains("FATTURA N. 17/2026"));
             QVERIFY(texts.contains("Bianchi Luca"));
             QVERIFY(texts.contains("Memoria DDR4 8 GB"));
             QCOMPARE(texts.last(), QString("CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO."));
         }
-        for (PageOrientation o : s->jobOrientations)
-            QCOMPARE(o, PageOrientation::Portrait);
     }
 
     // One whole page per kind as PDF: the title word and the total's heading follow the kind,

@@ -1,3 +1,4 @@
+#include "CopiesPrintCases.h"
 #include "TestSupport.h"
 #include "common/CopiesPrintWindow.h"
 #include "common/Fields.h"
@@ -55,39 +56,23 @@ class TestStampaLav : public QObject {
 private slots:
     // The count in the field decides the jobs, whatever the dialog chose; every job is one
     // portrait copy of its own; the window closes after the dialog unless it was cancelled.
-    void printCommand_data() {
-        QTest::addColumn<QString>("copiesText");
-        QTest::addColumn<int>("dialog"); // -1: cancelled; 0: as proposed; n: n chosen there
-        QTest::addColumn<int>("jobs");
-        QTest::addColumn<bool>("staysOpen");
-        QTest::newRow("one") << "1" << 0 << 1 << false;
-        QTest::newRow("two") << "2" << 0 << 2 << false;
-        QTest::newRow("empty means one") << "" << 0 << 1 << false;
-        QTest::newRow("non-digit means one") << "x" << 0 << 1 << false;
-        QTest::newRow("dialog count overridden") << "2" << 5 << 2 << false;
-        QTest::newRow("zero closes") << "0" << 0 << 0 << false;
-        QTest::newRow("cancelled dialog") << "3" << -1 << 0 << true;
-    }
+    void printCommand_data() { orbtest::addCopiesPrintRows(); }
     void printCommand() {
         QFETCH(QString, copiesText);
         QFETCH(int, dialog);
         QFETCH(int, jobs);
         QFETCH(bool, staysOpen);
         orbtest::ServicesGuard s;
-        if (dialog != 0)
-            s->printChoices.push(dialog < 0 ? std::nullopt : std::optional<int>(dialog));
+        orbtest::queuePrintChoice(s, dialog);
         Editor editor;
         const bool open = openPrintWindow(s, editor, [&](TfrmStampaLav &w) {
             w.txtCopie->setText(copiesText);
             orbtest::clickWidget(w.btnStampa);
         });
-        QCOMPARE(open, staysOpen);
-        QCOMPARE(s->printDialogProposals.size(), 1);
-        QCOMPARE(s->jobs.size(), jobs);
-        QVERIFY(s->messages.isEmpty());
+        orbtest::verifyCopiesJobs(s, open, staysOpen, jobs);
+        if (QTest::currentTestFailed())
+            return;
         for (const auto &job : s->jobs) {
-            QVERIFY(job->ended());
-            QCOMPARE(job->pages(), 1);
             const QStringList texts = job->texts();
             QVERIFY(texts.contains("SCHEDA LAVORO N. 7"));
             QVERIFY(texts.contains("Bianchi Anna"));
@@ -97,8 +82,6 @@ private slots:
             QVERIFY(std::none_of(texts.begin(), texts.end(), [](const QString &t) { return t.startsWith("Codice fiscale"); }));
             QVERIFY(texts.contains("Scheda di Lavoro stampata in data 11/12/2026 alle ore 15:04:05"));
         }
-        for (PageOrientation o : s->jobOrientations)
-            QCOMPARE(o, PageOrientation::Portrait);
     }
 
     void annullaClosesWithoutPrinting() {
