@@ -157,11 +157,13 @@ void TfrmMagazzino::setChain() {
 
 // ---------------------------------------------------------------- calculators
 
-bool TfrmMagazzino::btnCalcolaClick() {
+// Price, rate and gross price go through the calculator and back, converted or reset; a
+// failure is told and the gross price takes the focus.
+bool TfrmMagazzino::priceCalculator(bool (*calculate)(PriceTexts &), const QString &failure) {
     PriceTexts t{ControlText(this, "txtPrezzo"), ControlText(this, "txtPercIva"), ControlText(this, "txtPrezzo_con_Iva")};
-    const bool ok = CalculateGross(t);
+    const bool ok = calculate(t);
     if (!ok)
-        services().message(MsgKind::Warning, msg::GrossInvalid, this);
+        services().message(MsgKind::Warning, failure, this);
     SetControlText(this, QStringLiteral("txtPrezzo"), t.price);
     SetControlText(this, QStringLiteral("txtPercIva"), t.rate);
     SetControlText(this, QStringLiteral("txtPrezzo_con_Iva"), t.gross);
@@ -170,18 +172,9 @@ bool TfrmMagazzino::btnCalcolaClick() {
     return ok;
 }
 
-bool TfrmMagazzino::btnScorporaClick() {
-    PriceTexts t{ControlText(this, "txtPrezzo"), ControlText(this, "txtPercIva"), ControlText(this, "txtPrezzo_con_Iva")};
-    const bool ok = CalculateNet(t);
-    if (!ok)
-        services().message(MsgKind::Warning, msg::NetInvalid, this);
-    SetControlText(this, QStringLiteral("txtPrezzo"), t.price);
-    SetControlText(this, QStringLiteral("txtPercIva"), t.rate);
-    SetControlText(this, QStringLiteral("txtPrezzo_con_Iva"), t.gross);
-    if (!ok)
-        FocusControl(this, QStringLiteral("txtPrezzo_con_Iva"));
-    return ok;
-}
+bool TfrmMagazzino::btnCalcolaClick() { return priceCalculator(CalculateGross, msg::GrossInvalid); }
+
+bool TfrmMagazzino::btnScorporaClick() { return priceCalculator(CalculateNet, msg::NetInvalid); }
 
 bool TfrmMagazzino::btnValoreClick() {
     ValueTexts t{ControlText(this, "txtCosto"), ControlText(this, "txtGiacenza"), ControlText(this, "txtValore")};

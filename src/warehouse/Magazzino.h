@@ -4,6 +4,7 @@
 
 #include "common/CardWindow.h"
 #include "common/ListLines.h"
+#include "warehouse/ArticleMath.h"
 
 namespace orb::msg {
 inline const QString ArticleCodeNeeded =
@@ -53,6 +54,7 @@ public:
     bool prepareSave() override;
 
 private:
+    bool priceCalculator(bool (*calculate)(PriceTexts &), const QString &failure);
     void buildStockControls();
     void setChain();
 };
