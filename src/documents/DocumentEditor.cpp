@@ -450,7 +450,7 @@ void DocumentEditor::buildTotals() {
     chkSaldata = s.check(QStringLiteral("chkSaldata"), {1080, 70, 220, kEdit}, m_kind.flagCaption);
     OnClick(cmdCalcola, [this] { cmdCalcolaClick(); });
     m_hints->hint(chkSaldata, m_kind.hintSaldata);
-    m_hints->hint(cmdCalcola, QStringLiteral("Calcola gli importi delle righe e i totali del documento."));
+    m_hints->hint(cmdCalcola, QStringLiteral("Effettua il calcolo dei totali."));
 
     Shape *bar = b.shape(QStringLiteral("shpStato"), {0, kHeight - 34, kWidth, 34}, kStatusBar);
     panInfo = FormBuilder(bar).label(QStringLiteral("panInfo"), QRect(14, 0, kWidth - 28, 34), msg::IdleCard,
