@@ -1,5 +1,6 @@
 #include "documents/DocumentEditor.h"
 
+#include "common/CommandBar.h"
 #include "common/CompanyBlock.h"
 #include "common/Controls.h"
 #include "common/Fields.h"
@@ -156,17 +157,12 @@ void DocumentEditor::buildYearPanel() {
 
 void DocumentEditor::buildCommandBar() {
     FormBuilder b(panContainer);
-    Shape *bar = b.gradient(QStringLiteral("shpComandi"), {0, 0, kWidth, 58}, kFrameTop, kFrameBottom, kFrameBorder);
-    m_hints->background(bar);
-    FormBuilder c(bar);
-    struct Cmd {
-        QString name;
-        IconKind icon;
-        QString caption, hint;
-        std::function<void()> click;
-    };
+    Shape *shape = b.gradient(QStringLiteral("shpComandi"), {0, 0, kWidth, CommandBar::kHeight}, kFrameTop,
+                              kFrameBottom, kFrameBorder);
+    m_hints->background(shape);
+    CommandBar bar(shape, m_hints, kCaption);
     const DocumentKind &k = m_kind;
-    QList<Cmd> cmds{
+    QList<CardCommand> cmds{
         {"cmdNuovo", IconKind::New, "Nuovo", k.hintNuovo, [this] { cmdNuovoClick(); }},
         {"cmdSalva", IconKind::Save, "Salva", k.hintSalva, [this] { cmdSalvaClick(); }},
         {"cmdTrova", IconKind::Find, "Trova", k.hintTrova, [this] { openSatellite(m_kind.winTrova); }},
@@ -176,53 +172,17 @@ void DocumentEditor::buildCommandBar() {
         cmds.append({"cmdImporta", IconKind::Import, "Importa", k.hintImporta,
                      [this] { openSatellite(m_kind.winImporta); }});
     cmds.append({"cmdStampa", IconKind::Print, "Stampa", k.hintStampa, [this] { openSatellite(m_kind.winStampa); }});
-    int x = 8;
-    auto place = [&](const Cmd &cmd) {
-        Picture *p = c.picture(cmd.name, {x + 14, 4, 34, 34}, IconArt(cmd.icon));
-        QLabel *l = c.label(QStringLiteral("lbl") + cmd.name.mid(3), QRect(x, 38, 62, 16), cmd.caption, Tahoma(10),
-                            kCaption, Qt::AlignCenter);
-        OnClick(p, cmd.click);
-        OnClick(l, cmd.click);
-        m_hints->hint(p, cmd.hint);
-        m_hints->hint(l, cmd.hint);
-        x += 64;
-    };
-    for (const Cmd &cmd : cmds)
-        place(cmd);
+    bar.setX(8);
+    for (const CardCommand &cmd : cmds)
+        bar.add(cmd);
 
-    // Navigation: first, previous, the position, next, last.
-    struct Nav {
-        const char *name;
-        NavArrow arrow;
-        QString hint;
-        void (DocumentEditor::*go)();
-    };
-    const Nav nav[] = {
-        {"cmdPrimo", NavArrow::First, k.hintPrimo, &DocumentEditor::cmdPrimoClick},
-        {"cmdIndietro", NavArrow::Previous, k.hintIndietro, &DocumentEditor::cmdIndietroClick},
-        {"cmdAvanti", NavArrow::Next, k.hintAvanti, &DocumentEditor::cmdAvantiClick},
-        {"cmdUltimo", NavArrow::Last, k.hintUltimo, &DocumentEditor::cmdUltimoClick},
-    };
-    Shape *record = c.shape(QStringLiteral("shpRecord"), {x + 6, 8, 4 * 32 + 74 + 8, 42}, Qt::white, kFrameBorder);
-    m_hints->background(record);
-    FormBuilder r(record);
-    x = 4;
-    for (const Nav &n : nav) {
-        if (n.arrow == NavArrow::Next) {
-            lblPosizione = r.label(QStringLiteral("lblPosizione"), QRect(x, 8, 70, 26), QString(), Verdana(12, true),
-                                   kCaption, Qt::AlignCenter);
-            m_hints->background(lblPosizione);
-            x += 74;
-        }
-        Picture *p = r.picture(QLatin1String(n.name), {x, 7, 28, 28}, {});
-        const NavArrow arrow = n.arrow;
-        p->setStates([arrow](ArtState s) { return NavArrowArt(arrow, s); });
-        OnClick(p, [this, go = n.go] { (this->*go)(); });
-        m_hints->hint(p, n.hint);
-        x += 32;
-    }
-    x = record->geometry().right() + 12;
-    QList<Cmd> rest{
+    lblPosizione = bar.addRecord({
+        {"cmdPrimo", NavArrow::First, k.hintPrimo, [this] { cmdPrimoClick(); }},
+        {"cmdIndietro", NavArrow::Previous, k.hintIndietro, [this] { cmdIndietroClick(); }},
+        {"cmdAvanti", NavArrow::Next, k.hintAvanti, [this] { cmdAvantiClick(); }},
+        {"cmdUltimo", NavArrow::Last, k.hintUltimo, [this] { cmdUltimoClick(); }},
+    });
+    QList<CardCommand> rest{
         {"cmdEsporta", IconKind::Export, "Esporta", k.hintEsporta, [this] { openSatellite(m_kind.winEsporta); }},
         {"cmdNumerazione", IconKind::Numbering, "Numeraz.", k.hintNumerazione, [this] { cmdNumerazioneClick(); }},
     };
@@ -234,12 +194,13 @@ void DocumentEditor::buildCommandBar() {
         rest.append({"cmdRiepAnnuale", IconKind::ListAvailable, "Annuale", k.hintRiepAnnuale,
                      [this] { openSatellite(m_kind.winRiepAnnuale); }});
     }
-    for (const Cmd &cmd : rest)
-        place(cmd);
-    x = kWidth - 2 * 64 - 8;
-    place({"cmdGuida", IconKind::Help, "Guida", "Visualizza la pagina della guida sensibile al contesto.",
-           [this] { cmdGuidaClick(); }});
-    place({"cmdEsci", IconKind::Exit, "Esci", "Esci da questa schermata di lavoro.", [this] { cmdEsciClick(); }});
+    for (const CardCommand &cmd : rest)
+        bar.add(cmd);
+    // Help and exit at the right end.
+    bar.setX(kWidth - 2 * CommandBar::kCommandWidth - 8);
+    bar.add({"cmdGuida", IconKind::Help, "Guida", "Visualizza la pagina della guida sensibile al contesto.",
+             [this] { cmdGuidaClick(); }});
+    bar.add({"cmdEsci", IconKind::Exit, "Esci", "Esci da questa schermata di lavoro.", [this] { cmdEsciClick(); }});
 }
 
 void DocumentEditor::buildCompanyPanel() {
