@@ -44,10 +44,14 @@ const QColor kFrameTop(0xFF, 0xFF, 0xFF);
 const QColor kFrameBottom(0xF1, 0xF5, 0xFA);
 const QColor kFrameBorder(0xB4, 0xC2, 0xD6);
 const QColor kStatusBar(0x4A, 0x5F, 0x8E);
+const QColor kStripTint(0xE1, 0xE8, 0xF2);
 
-constexpr int kWidth = 1320, kHeight = 694;
+constexpr int kWidth = 1320, kHeight = 716;
 constexpr int kHeaderTop = 64, kHeaderHeight = 292;
 constexpr int kRowsTop = 362, kRowPitch = 30, kRowsPerPage = 5, kPages = 6;
+// A row page: the header strip, the column captions, the five rows.
+constexpr int kCaptionsTop = 38, kFirstRowTop = 58;
+constexpr int kRowsHeight = kFirstRowTop + (kRowsPerPage - 1) * kRowPitch + 24 + 8;
 constexpr int kEdit = 24;
 
 const QString kNotYet = QStringLiteral(
@@ -301,8 +305,8 @@ void DocumentEditor::buildNumberPanel() {
 
 void DocumentEditor::buildRows() {
     FormBuilder b(panContainer);
-    Shape *area = b.gradient(QStringLiteral("shpRighe"), {0, kRowsTop, kWidth, 22 + kRowsPerPage * kRowPitch + 8},
-                             kFrameTop, kFrameBottom, kFrameBorder);
+    Shape *area = b.gradient(QStringLiteral("shpRighe"), {0, kRowsTop, kWidth, kRowsHeight}, kFrameTop, kFrameBottom,
+                             kFrameBorder);
     m_hints->background(area);
     FormBuilder a(area);
     // Columns: number, quantity, code, description, price, discount, amount, exemption, import.
@@ -311,19 +315,47 @@ void DocumentEditor::buildRows() {
         const char *heading;
     };
     const Col num{8, 30, ""}, quant{40, 64, "Quant."}, code{108, 170, "Codice articolo:"},
-        desc{282, 520, "Descrizione:"}, price{806, 104, "Prezzo:"}, disc{914, 60, "% Sc."},
-        amount{978, 120, "Importo tot."}, ex{1104, 24, "Es."}, imp{1132, 26, ""};
-    int h = 0;
-    for (const Col &c : {quant, code, desc, price, disc, amount, Col{ex.x - 4, ex.w + 8, ex.heading}})
-        caption(a, QStringLiteral("lblColonna%1").arg(++h), {c.x, 3, c.w, 18}, QString::fromUtf8(c.heading));
+        desc{282, 670, "Descrizione:"}, price{956, 104, "Prezzo:"}, disc{1064, 60, "% Sc."},
+        amount{1128, 120, "Importo tot."}, ex{1254, 24, "Es."}, imp{1282, 26, ""};
+    // The header strip: the back arrow on its white tile, the banner, the forward arrow on its tile.
+    const QRect backTile{8, 4, 50, 30}, forwardTile{kWidth - 58, 4, 50, 30}, arrow{14, 8, 22, 15};
+    const QRect banner{backTile.right() + 7, 4, forwardTile.left() - backTile.right() - 13, 30};
 
     for (int pg = 1; pg <= kPages; ++pg) {
-        QWidget *page = a.panel(QStringLiteral("grpPage") + two(pg), {0, 22, kWidth, kRowsPerPage * kRowPitch});
+        QWidget *page = a.panel(QStringLiteral("grpPage") + two(pg), {0, 2, kWidth, kRowsHeight - 4});
         m_pages[pg - 1] = page;
         m_hints->background(page);
         FormBuilder g(page);
+        const QChar letter(QLatin1Char(char('A' + pg - 1)));
+        // Green arrows turn a page: forward on pages 1 to 5 (A..E), back on pages 2 to 6 (B..F);
+        // the grey ones at the ends do nothing and show no hint. The strip is tinted so that
+        // the white tiles show.
+        m_hints->background(g.shape(QStringLiteral("shpTestata_") + letter, {2, 0, kWidth - 4, backTile.bottom() + 5},
+                                    kStripTint));
+        Shape *backBox = g.shape(QStringLiteral("shpIndietro_") + letter, backTile, Qt::white, Qt::white);
+        m_hints->background(g.picture(QStringLiteral("titProdotti_") + letter, banner, ProductsBannerArt(), false));
+        Shape *fwdBox = g.shape(QStringLiteral("shpAvanti_") + letter, forwardTile, Qt::white, Qt::white);
+        m_hints->background(backBox);
+        m_hints->background(fwdBox);
+        Picture *back = FormBuilder(backBox).picture(QStringLiteral("imgIndietro_") + letter, arrow,
+                                                     PageArrowArt(false, pg > 1), pg > 1);
+        Picture *fwd = FormBuilder(fwdBox).picture(QStringLiteral("imgAvanti_") + letter, arrow,
+                                                   PageArrowArt(true, pg < kPages), pg < kPages);
+        if (pg > 1) {
+            OnClick(back, [this, pg] { turnPage(pg - 1); });
+            m_hints->hint(back, rowhint::Indietro);
+        }
+        if (pg < kPages) {
+            OnClick(fwd, [this, pg] { turnPage(pg + 1); });
+            m_hints->hint(fwd, rowhint::Avanti);
+        }
+        int h = 0;
+        for (const Col &c : {quant, code, desc, price, disc, amount, Col{ex.x - 4, ex.w + 8, ex.heading}})
+            caption(g, QStringLiteral("lblColonna%1_%2").arg(++h).arg(letter), {c.x, kCaptionsTop, c.w, 18},
+                    QString::fromUtf8(c.heading));
+
         for (int i = 0; i < kRowsPerPage; ++i) {
-            const int r = (pg - 1) * kRowsPerPage + i + 1, y = i * kRowPitch + 2;
+            const int r = (pg - 1) * kRowsPerPage + i + 1, y = kFirstRowTop + i * kRowPitch;
             const QString n = two(r);
             DocumentRowControls &rc = m_rows[r - 1];
             rc.lblNum = g.label(QStringLiteral("lblNum") + n, QRect(num.x, y, num.w, kEdit), QString::number(r) + ".",
@@ -352,30 +384,6 @@ void DocumentEditor::buildRows() {
             m_hints->hint(rc.impMag, rowhint::Magazzino);
             OnClick(rc.impMag, [this, r] { impMagClick(r); });
         }
-        // Page turning: green arrows forward on pages 1 to 5 (A..E), back on pages 2 to 6
-        // (B..F); the grey ones at the ends do nothing and show no hint.
-        const QChar letter(QLatin1Char(char('A' + pg - 1)));
-        m_hints->background(g.picture(QStringLiteral("titProdotti_") + letter, {1176, 4, 136, 22},
-                                      BarArt(QStringLiteral("Prodotti")), false));
-        Shape *backBox = g.shape(QStringLiteral("shpIndietro_") + letter, {1192, 48, 48, 48}, Qt::white, Qt::white);
-        Shape *fwdBox = g.shape(QStringLiteral("shpAvanti_") + letter, {1248, 48, 48, 48}, Qt::white, Qt::white);
-        m_hints->background(backBox);
-        m_hints->background(fwdBox);
-        const QRect arrowRect{13, 16, 22, 15};
-        Picture *back = FormBuilder(backBox).picture(QStringLiteral("imgIndietro_") + letter, arrowRect,
-                                                     PageArrowArt(false, pg > 1), pg > 1);
-        Picture *fwd = FormBuilder(fwdBox).picture(QStringLiteral("imgAvanti_") + letter, arrowRect,
-                                                   PageArrowArt(true, pg < kPages), pg < kPages);
-        if (pg > 1) {
-            OnClick(back, [this, pg] { turnPage(pg - 1); });
-            m_hints->hint(back, rowhint::Indietro);
-        }
-        if (pg < kPages) {
-            OnClick(fwd, [this, pg] { turnPage(pg + 1); });
-            m_hints->hint(fwd, rowhint::Avanti);
-        }
-        g.label(QStringLiteral("lblPagina") + two(pg), QRect(1184, 104, 120, 20),
-                QStringLiteral("Pagina %1 di %2").arg(pg).arg(kPages), Tahoma(11), kCaption, Qt::AlignCenter);
         if (pg > 1)
             page->hide();
     }
@@ -383,8 +391,8 @@ void DocumentEditor::buildRows() {
 
 void DocumentEditor::buildTotals() {
     FormBuilder b(panContainer);
-    const int top = kRowsTop + 22 + kRowsPerPage * kRowPitch + 8 + 6;
-    Shape *strip = b.gradient(QStringLiteral("shpTotali"), {0, top, kWidth, 110}, kFrameTop, kFrameBottom,
+    const int top = kRowsTop + kRowsHeight + 6;
+    Shape *strip = b.gradient(QStringLiteral("shpTotali"), {0, top, kWidth, 102}, kFrameTop, kFrameBottom,
                               kFrameBorder);
     m_hints->background(strip);
     FormBuilder s(strip);
