@@ -36,7 +36,8 @@ void paintBackground(QWidget *w, const QColor &top, const QColor &bottom) {
     p.fillRect(w->rect(), g);
 }
 
-// Left-button click or press on a control that has no signal of its own.
+// A click (left button) on a control that has no signal of its own, or any mouse button
+// going down on a control.
 class MouseHandler : public QObject {
 public:
     MouseHandler(QWidget *control, bool onPress, std::function<void()> handler)
@@ -47,11 +48,10 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override {
         if (e->type() == QEvent::MouseButtonPress) {
             auto *m = static_cast<QMouseEvent *>(e);
-            if (m->button() == Qt::LeftButton) {
+            if (m_onPress)
+                Guarded(m_handler);
+            else if (m->button() == Qt::LeftButton)
                 m_down = true;
-                if (m_onPress)
-                    Guarded(m_handler);
-            }
         } else if (e->type() == QEvent::MouseButtonRelease) {
             auto *m = static_cast<QMouseEvent *>(e);
             if (m->button() == Qt::LeftButton && m_down) {
@@ -151,11 +151,8 @@ void OnClick(QWidget *control, std::function<void()> handler) {
 }
 
 void OnPress(QWidget *control, std::function<void()> handler) {
-    if (auto *b = qobject_cast<QAbstractButton *>(control))
-        OnEvent(b, &QAbstractButton::pressed, std::move(handler));
-    else if (auto *p = qobject_cast<Picture *>(control))
-        OnEvent(p, &Picture::pressed, std::move(handler));
-    else if (control)
+    // The mouse only: a button pressed from the keyboard goes down too, and that is no mouse-down.
+    if (control)
         new MouseHandler(control, true, std::move(handler));
 }
 
@@ -449,13 +446,32 @@ void FormDialog::hideEvent(QHideEvent *e) {
         Guarded([this] { formClose(); });
 }
 
+namespace {
+// The single border of a window that the window manager leaves without a frame: a line along
+// its edges, above its controls and transparent to the mouse.
+class BorderLine : public QWidget {
+public:
+    explicit BorderLine(QWidget *window) : QWidget(window) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setPen(QColor(0x4B, 0x56, 0x68));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+} // namespace
+
+// No title bar: a window manager that draws one puts its buttons on it whatever the hints
+// say (openbox keeps at least the close button), and these windows have none.
 FixedDialog::FixedDialog(QWidget *owner, const QString &name, const QString &caption, QSize client,
                          Placement placement)
-    : FormDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, name, caption),
-      m_placement(placement) {
-    // The design gives the client area; the window system adds its frame around it.
+    : FormDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint, name, caption), m_placement(placement) {
     setFixedSize(client);
     setSizeGripEnabled(false);
+    m_border = new BorderLine(this);
 }
 
 void FixedDialog::setVisible(bool visible) {
@@ -468,6 +484,9 @@ void FixedDialog::setVisible(bool visible) {
             area = s->availableGeometry();
         if (area.isValid())
             move(area.center() - QPoint(width() / 2, height() / 2));
+        // Round the window as it now is, above every control made after it.
+        m_border->setGeometry(rect());
+        m_border->raise();
     }
     QDialog::setVisible(visible);
 }

@@ -214,8 +214,9 @@ private:
     FrameBackground m_background;
 };
 
-// An on-demand window (or a long-lived small one such as the log-in) of a fixed client size,
-// no title-bar buttons, centred on the screen or on its owner when shown.
+// An on-demand window (or a long-lived small one such as the log-in) of a fixed client size
+// in a single border, with no title-bar buttons, centred on the screen or on its owner when
+// shown. The caption names the window to the desktop (task lists, window switching).
 class FixedDialog : public FormDialog {
     Q_OBJECT
 public:
@@ -225,6 +226,7 @@ public:
     void setVisible(bool visible) override;
 private:
     Placement m_placement;
+    QWidget *m_border;
 };
 
 // An on-demand window that opens maximised with the usual title-bar buttons (inventory list,
