@@ -232,30 +232,30 @@ private:
 // ---------------------------------------------------------------- ExportWindow
 
 ExportWindow::ExportWindow(QWidget *owner, const ExportWindowOptions &options)
-    : FixedDialog(owner, options.name, options.caption,
-                  QSize(ScreenFittedWidth(owner, ClientSize.width()), ClientSize.height())),
-      m_options(options), m_rows(int(options.columns.size())) {
-    setBackground(QColor(0xE4, 0xEC, 0xF7), QColor(0xFB, 0xFC, 0xFE));
-    const int W = width();
+    : FixedDialog(owner, options.name, options.caption, ClientSize), m_options(options),
+      m_rows(int(options.columns.size())) {
+    const QColor lightGrey(0xD3, 0xD3, 0xD3);
+    setBackground(lightGrey, lightGrey);
+    const int W = ClientSize.width(), H = ClientSize.height();
     FormBuilder b(this);
 
-    Shape *head = b.gradient(QStringLiteral("shpTitolo"), QRect(0, 0, W, 64), QColor(0x2B, 0x5C, 0xA8),
-                             QColor(0x1C, 0x3F, 0x7A));
-    Picture *title = b.picture(QStringLiteral("imgTitolo"), QRect(16, 8, std::min(700, W - 32), 48),
-                               [text = options.title](QPainter &p, const QRectF &r) {
-                                   p.save();
-                                   IconArt(IconKind::Export)(p, QRectF(r.left(), r.top() + 4, 40, 40));
-                                   QFont f = ScreenFont(Verdana(18, true));
-                                   p.setFont(f);
-                                   p.setPen(Qt::white);
-                                   p.drawText(r.adjusted(54, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
-                                   p.restore();
-                               },
-                               false);
+    // The white band at the top: the title picture, then the commands left to right.
+    constexpr int bandHeight = 64, commandWidth = 148, commandGap = 8;
+    Shape *head = b.shape(QStringLiteral("shpTitolo"), QRect(0, 0, W, bandHeight), Qt::white);
+    const int commandsLeft = W - 12 - 3 * commandWidth - 2 * commandGap;
+    const auto command = [&](int index) {
+        return QRect(commandsLeft + index * (commandWidth + commandGap), (bandHeight - 32) / 2, commandWidth, 32);
+    };
+    Picture *title = b.picture(QStringLiteral("imgTitolo"), QRect(8, 6, commandsLeft - 20, bandHeight - 12),
+                               DialogTitleArt(IconKind::Export, options.title), false);
+    cmdEsporta = b.command(QStringLiteral("cmdEsporta"), command(0), IconKind::Export, QStringLiteral("Esporta"));
+    cmdGuida = b.command(QStringLiteral("cmdGuida"), command(1), IconKind::Help, QStringLiteral("Guida"));
+    cmdEsci = b.command(QStringLiteral("cmdEsci"), command(2), IconKind::Exit, QStringLiteral("Esci"));
 
+    constexpr int infoHeight = 32;
     auto *grid = new QTableView(this);
     grid->setObjectName(QStringLiteral("grdRecords"));
-    grid->setGeometry(20, 80, W - 40, 420);
+    grid->setGeometry(12, bandHeight + 12, W - 24, H - bandHeight - infoHeight - 24);
     grid->setFont(ScreenFont(Verdana(11)));
     m_model = new Model(this);
     grid->setModel(m_model);
@@ -265,6 +265,8 @@ ExportWindow::ExportWindow(QWidget *owner, const ExportWindowOptions &options)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(21);
@@ -277,15 +279,11 @@ ExportWindow::ExportWindow(QWidget *owner, const ExportWindowOptions &options)
     grid->show();
     grdRecords = grid;
 
-    Shape *band = b.shape(QStringLiteral("shpComandi"), QRect(0, 512, W, 52), QColor(0xD5, 0xE0, 0xF0));
-    cmdEsporta = b.command(QStringLiteral("cmdEsporta"), QRect(W - 492, 522, 148, 32), IconKind::Export, QStringLiteral("Esporta"));
-    cmdGuida = b.command(QStringLiteral("cmdGuida"), QRect(W - 330, 522, 148, 32), IconKind::Help, QStringLiteral("Guida"));
-    cmdEsci = b.command(QStringLiteral("cmdEsci"), QRect(W - 168, 522, 148, 32), IconKind::Exit, QStringLiteral("Esci"));
-
-    panInfo = b.label(QStringLiteral("panInfo"), QRect(0, 564, W, 36), msg::ExportIdle, Tahoma(12), Qt::white);
+    panInfo = b.label(QStringLiteral("panInfo"), QRect(0, H - infoHeight, W, infoHeight), msg::ExportIdle, Tahoma(12),
+                      Qt::white);
     panInfo->setAutoFillBackground(true);
     QPalette pal = panInfo->palette();
-    pal.setColor(QPalette::Window, QColor(0x4A, 0x5D, 0x8C));
+    pal.setColor(QPalette::Window, QColor(0x6A, 0x5A, 0xCD)); // slate blue
     panInfo->setPalette(pal);
     panInfo->setContentsMargins(16, 0, 16, 0);
 
@@ -293,8 +291,8 @@ ExportWindow::ExportWindow(QWidget *owner, const ExportWindowOptions &options)
     hints->hint(cmdEsporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
     hints->hint(cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
     hints->hint(cmdEsci, QStringLiteral("Esci da questo ambiente di lavoro."));
-    for (QWidget *w : {static_cast<QWidget *>(head), static_cast<QWidget *>(title), static_cast<QWidget *>(band),
-                       static_cast<QWidget *>(grid)})
+    for (QWidget *w : {static_cast<QWidget *>(head), static_cast<QWidget *>(title), static_cast<QWidget *>(grid),
+                       static_cast<QWidget *>(panInfo)})
         hints->background(w);
 
     OnClick(cmdEsporta, [this] { cmdEsportaClick(); });

@@ -84,7 +84,7 @@ struct PreviewColumn {
 struct ExportWindowOptions {
     QString name;      // "frmExpComputer"
     QString caption;   // " Esporta listino computer in Microsoft Excel"
-    QString title;     // shown in the window's head
+    QString title;     // the title picture's text, in the band at the top
     QString fileName;  // "Computer.xls"
     QString sheetName; // "Listino computer"
     QVector<PreviewColumn> columns;
@@ -93,8 +93,7 @@ struct ExportWindowOptions {
 class ExportWindow : public FixedDialog {
     Q_OBJECT
 public:
-    // The design size; the width shrinks to fit the screen.
-    static constexpr QSize ClientSize{1280, 600};
+    static constexpr QSize ClientSize{862, 560};
     static constexpr int DesignedRows = 10;
     ~ExportWindow() override;
 

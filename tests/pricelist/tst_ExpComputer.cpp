@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
@@ -226,19 +225,27 @@ private slots:
         QCOMPARE(services->questions.size(), 2);
     }
 
-    // On a screen narrower than the design the window opens whole on it, its commands in
-    // reach; the grid scrolls sideways.
-    void fitsTheScreen() {
+    // The designed client area: the title and the commands, left to right, in the band at the
+    // top, the grid under them, the status band at the bottom; the grid scrolls sideways.
+    void designedLayout() {
         orbtest::ServicesGuard services;
         WriteTwoComputers();
         TfrmExpComputer w(nullptr);
         orbtest::activate(&w);
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY(screen.width() < ExportWindow::ClientSize.width());
-        QVERIFY(screen.contains(w.frameGeometry()));
+        QCOMPARE(w.size(), QSize(862, 560));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        const QRect band = w.findChild<QWidget *>("shpTitolo")->geometry();
+        QCOMPARE(band.top(), 0);
+        QRect previous = w.findChild<QWidget *>("imgTitolo")->geometry();
         for (QWidget *c : {static_cast<QWidget *>(w.cmdEsporta), static_cast<QWidget *>(w.cmdGuida),
-                           static_cast<QWidget *>(w.cmdEsci), static_cast<QWidget *>(w.grdRecords)})
-            QVERIFY2(w.rect().contains(c->geometry()), qPrintable(c->objectName()));
+                           static_cast<QWidget *>(w.cmdEsci)}) {
+            QVERIFY2(band.contains(c->geometry()), qPrintable(c->objectName()));
+            QVERIFY2(c->geometry().left() > previous.right(), qPrintable(c->objectName()));
+            previous = c->geometry();
+        }
+        QVERIFY(w.grdRecords->geometry().top() >= band.bottom());
+        QVERIFY(w.findChild<QLabel *>("panInfo")->geometry().top() > w.grdRecords->geometry().bottom());
+        QCOMPARE(w.findChild<QLabel *>("panInfo")->geometry().bottom(), w.rect().bottom());
         QVERIFY(w.grdRecords->horizontalScrollBar()->maximum() > 0);
     }
 
