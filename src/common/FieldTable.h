@@ -106,6 +106,7 @@ struct CriterionDecl {
     QString control;
     QString caption;
     QString field;
+    bool wide = false; // on a line of its own across the criteria panel (else two to a line)
 };
 
 // A row of the printed card: a caption and a pattern of field values ("{Marca} {Modello}",

@@ -6,12 +6,10 @@
 #include "common/Printing.h"
 #include "common/Text.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QAbstractListModel>
 #include <QStyledItemDelegate>
@@ -167,47 +165,89 @@ void ListFindNext(RecordList *list, const QString &findText, QString &lastFind, 
 
 // ---------------------------------------------------------------- ListWindow
 
-int FittedClientWidth(int designed, int availableWidth) {
-    // Room for the left and right borders of the frame, whatever the desktop draws.
-    constexpr int FrameAllowance = 20;
-    return std::max(1, std::min(designed, availableWidth - FrameAllowance));
+namespace {
+const QColor Navy(0x1F, 0x3A, 0x68);
+const QColor Crimson(0xDC, 0x14, 0x3C);
+const QColor DarkCyan(0x00, 0x8B, 0x8B);
+const QColor BoxFill(0xF4, 0xF7, 0xFC);
+const QColor BoxBorder(0xA9, 0xBC, 0xD9);
+
+// The rows of the panels, top to bottom.
+constexpr int PanelWidth = ListWindow::PanelSize.width();
+constexpr int ListTop = 106, ListHeight = 344;
+constexpr int CriteriaTop = 90, CriterionLine = 58;
+constexpr int NoticeTop = 456;
+constexpr int ButtonsTop = 493;
+constexpr QSize ButtonSize{110, 32};
+
+QRect LeftButton() { return QRect(QPoint(0, ButtonsTop), ButtonSize); }
+QRect RightButton() { return QRect(QPoint(PanelWidth - ButtonSize.width(), ButtonsTop), ButtonSize); }
+
+// Where each criterion's caption and field go: two to a line in their order, a wide one on a
+// line of its own. The caption stands above the field.
+QVector<QRect> CriteriaPlaces(const QVector<CriterionDecl> &criteria) {
+    constexpr int margin = 16, gap = 16;
+    constexpr int half = (PanelWidth - 2 * margin - gap) / 2, full = 2 * half + gap;
+    QVector<QRect> out;
+    int line = 0;
+    bool right = false; // the line's left place is taken
+    for (const CriterionDecl &c : criteria) {
+        if (c.wide && right) {
+            ++line;
+            right = false;
+        }
+        const int y = CriteriaTop + 10 + line * CriterionLine;
+        if (c.wide)
+            out.append(QRect(margin, y, full, CriterionLine));
+        else
+            out.append(QRect(right ? margin + half + gap : margin, y, half, CriterionLine));
+        if (c.wide || right)
+            ++line;
+        right = !c.wide && !right;
+    }
+    return out;
 }
 
-int ScreenFittedWidth(QWidget *owner, int designed) {
-    QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    return screen ? FittedClientWidth(designed, screen->availableGeometry().width()) : designed;
+} // namespace
+
+QRect ListWindow::panelRect() {
+    return QRect(QPoint((ClientSize.width() - PanelSize.width()) / 2, (ClientSize.height() - PanelSize.height()) / 2),
+                 PanelSize);
 }
 
 ListWindow::ListWindow(QWidget *owner, const ListWindowOptions &options)
-    : FixedDialog(owner, options.name, options.caption,
-                  QSize(ScreenFittedWidth(owner, ClientSize.width()), ClientSize.height())),
-      m_options(options) {
-    setBackground(QColor(0xE4, 0xEC, 0xF7), QColor(0xFB, 0xFC, 0xFE));
-    const int W = width();
+    : FixedDialog(owner, options.name, options.caption, ClientSize), m_options(options) {
+    if (options.shaded)
+        setBackground(Qt::black, Qt::white);
+    else
+        setBackground(QColor(0xE4, 0xEC, 0xF7), QColor(0xFB, 0xFC, 0xFE));
+    const int W = PanelWidth;
     FormBuilder b(this);
-    panContainer = b.panel(QStringLiteral("panContainer"), rect());
+    panContainer = b.panel(QStringLiteral("panContainer"), panelRect());
     FormBuilder p = b.in(panContainer);
 
+    p.shape(QStringLiteral("shpTrova"), QRect(0, 0, W, 96), Qt::white, BoxBorder);
+    p.label(QStringLiteral("lblTrovaInfo1"), QPoint(14, 8),
+            QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
+                           "premere il pulsante Trova."));
+    p.label(QStringLiteral("lblTrovaInfo2"), QPoint(14, 30),
+            QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
+                           "nuovo clic su Trova."));
+    txtTrova = p.edit(QStringLiteral("txtTrova"), QRect(14, 56, 520, 30));
+    btnTrova = p.button(QStringLiteral("btnTrova"), QRect(546, 56, 100, 30), QStringLiteral("Trova"));
+    p.picture(QStringLiteral("imgTrova"), QRect(660, 54, 34, 34), IconArt(IconKind::Find), false);
+
     lstRecords = new RecordList(panContainer, options.sorted);
-    lstRecords->setGeometry(20, 20, W - 40, 400);
+    lstRecords->setGeometry(0, ListTop, W, ListHeight);
     lstRecords->show();
 
     if (options.lookup)
-        lblDoppioClic = p.label(QStringLiteral("lblDoppioClic"), QPoint(22, 430),
+        lblDoppioClic = p.label(QStringLiteral("lblDoppioClic"), QPoint(2, ListTop + ListHeight + 6),
                                 QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
-                                Verdana(12, false), QColor(0x1F, 0x3A, 0x68));
+                                Verdana(12, false), Crimson);
 
-    p.shape(QStringLiteral("shpTrova"), QRect(20, 462, W - 40, 96), QColor(0xF4, 0xF7, 0xFC), QColor(0xA9, 0xBC, 0xD9));
-    p.label(QStringLiteral("lblTrovaInfo1"), QPoint(36, 472),
-            QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
-                           "premere il pulsante Trova."));
-    p.label(QStringLiteral("lblTrovaInfo2"), QPoint(36, 492),
-            QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
-                           "nuovo clic su Trova."));
-    txtTrova = p.edit(QStringLiteral("txtTrova"), QRect(36, 518, 560, 30));
-    btnTrova = p.button(QStringLiteral("btnTrova"), QRect(608, 518, 100, 30), QStringLiteral("Trova"));
-    btnStampa = p.button(QStringLiteral("btnStampa"), QRect(W - 230, 574, 100, 32), QStringLiteral("Stampa"));
-    btnChiudi = p.button(QStringLiteral("btnChiudi"), QRect(W - 120, 574, 100, 32), QStringLiteral("Chiudi"));
+    btnChiudi = p.button(QStringLiteral("btnChiudi"), LeftButton(), QStringLiteral("Chiudi"));
+    btnStampa = p.button(QStringLiteral("btnStampa"), RightButton(), QStringLiteral("Stampa"));
 
     DeclareField(txtTrova, PlainField(0, btnTrova));
     setTabOrder(lstRecords, txtTrova);
@@ -286,40 +326,47 @@ SearchWindow::SearchWindow(QWidget *owner, const ListWindowOptions &options, con
       m_criteria(criteria) {
     if (criteria.size() > 10)
         throw std::invalid_argument("a search window has at most ten criteria");
-    const int W = width();
+    const int W = PanelWidth;
     FormBuilder b(this);
-    panAvvio = b.panel(QStringLiteral("panAvvio"), rect());
+    panAvvio = b.panel(QStringLiteral("panAvvio"), panelRect());
     FormBuilder p = b.in(panAvvio);
     panContainer->hide();
 
-    p.shape(QStringLiteral("shpIntro"), QRect(20, 20, W - 40, 84), QColor(0xF4, 0xF7, 0xFC), QColor(0xA9, 0xBC, 0xD9));
-    p.label(QStringLiteral("lblInfo1"), QPoint(36, 30),
+    p.shape(QStringLiteral("shpIntro"), QRect(0, 0, W, 80), Qt::white, BoxBorder);
+    p.label(QStringLiteral("lblInfo1"), QPoint(14, 8),
             QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da "
                            "trovare e premere il pulsante Cerca."));
-    p.label(QStringLiteral("lblInfo2"), QPoint(36, 52), QStringLiteral("Lasciare in bianco tutti gli altri campi."));
-    p.label(QStringLiteral("lblInfo3"), QPoint(36, 74),
+    p.label(QStringLiteral("lblInfo2"), QPoint(14, 30), QStringLiteral("Lasciare in bianco tutti gli altri campi."));
+    p.label(QStringLiteral("lblInfo3"), QPoint(14, 52),
             QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."));
 
+    const QVector<QRect> places = CriteriaPlaces(criteria);
+    int bottom = CriteriaTop;
+    for (const QRect &r : places)
+        bottom = std::max(bottom, r.bottom() + 1);
+    if (!criteria.isEmpty())
+        p.shape(QStringLiteral("shpCriteri"), QRect(0, CriteriaTop, W, bottom - CriteriaTop), BoxFill, BoxBorder);
     for (int i = 0; i < criteria.size(); ++i) {
         const Criterion &c = criteria[i];
-        const int x = i < 5 ? 36 : W / 2 + 16, y = 124 + (i % 5) * 70;
+        const QRect &r = places[i];
         const QString base = c.control.startsWith(QLatin1String("txt")) ? c.control.mid(3) : c.control;
-        p.label(QStringLiteral("lbl") + base, QPoint(x, y), c.caption, Verdana(12, true), QColor(0x1F, 0x3A, 0x68));
-        m_fields.append(p.edit(c.control, QRect(x, y + 22, W / 2 - 52, 30)));
+        p.label(QStringLiteral("lbl") + base, r.topLeft(), c.caption, options.criteriaFont, Navy);
+        m_fields.append(p.edit(c.control, QRect(r.left(), r.top() + 20, r.width(), 28)));
     }
 
-    lblAttendere = p.label(QStringLiteral("lblAttendere"), QRect(20, 486, W - 40, 32), msg::WaitSearch,
-                           Verdana(16, true), QColor(0xB0, 0x1E, 0x1E), Qt::AlignCenter);
+    lblAttendere = p.label(QStringLiteral("lblAttendere"), QRect(0, NoticeTop, W, 30), msg::WaitSearch,
+                           Verdana(16, true), DarkCyan, Qt::AlignCenter);
     lblAttendere->hide();
-    btnCerca = p.button(QStringLiteral("btnCerca"), QRect(W - 230, 574, 100, 32), QStringLiteral("Cerca"));
-    btnAnnulla = p.button(QStringLiteral("btnAnnulla"), QRect(W - 120, 574, 100, 32), QStringLiteral("Chiudi"));
+    btnAnnulla = p.button(QStringLiteral("btnAnnulla"), LeftButton(), QStringLiteral("Chiudi"));
+    btnCerca = p.button(QStringLiteral("btnCerca"), RightButton(), QStringLiteral("Cerca"));
     lblConta = p.hidden(QStringLiteral("lblConta"), QStringLiteral("0"));
     lblMemory = p.hidden(QStringLiteral("lblMemory"));
 
+    // Between "Chiudi" and "Stampa".
+    const QRect between(LeftButton().right() + 1, ButtonsTop, W - 2 * ButtonSize.width(), ButtonSize.height());
     lblTrovate = FormBuilder(panContainer)
-                     .label(QStringLiteral("lblTrovate"), QRect(W / 2, 428, W / 2 - 20, 22),
-                            QStringLiteral("Il presente elenco contiene 0 schede."), Verdana(12, true),
-                            QColor(0x1F, 0x3A, 0x68), Qt::AlignRight | Qt::AlignVCenter);
+                     .label(QStringLiteral("lblTrovate"), between, QStringLiteral("Il presente elenco contiene 0 schede."),
+                            Verdana(12, false), DarkCyan, Qt::AlignCenter);
 
     for (int i = 0; i < m_fields.size(); ++i) {
         DeclareField(m_fields[i], PlainField(0, m_fields[(i + 1) % m_fields.size()]));
@@ -327,8 +374,8 @@ SearchWindow::SearchWindow(QWidget *owner, const ListWindowOptions &options, con
             setTabOrder(m_fields[i - 1], m_fields[i]);
     }
     if (!m_fields.isEmpty())
-        setTabOrder(m_fields.last(), btnCerca);
-    setTabOrder(btnCerca, btnAnnulla);
+        setTabOrder(m_fields.last(), btnAnnulla);
+    setTabOrder(btnAnnulla, btnCerca);
 
     OnPress(btnCerca, [this] { btnCercaMouseDown(); });
     OnClick(btnCerca, [this] { btnCercaClick(); });
@@ -370,7 +417,7 @@ void SearchWindow::btnCercaClick() {
     try {
         SearchLines(archivePath(), records, criteria, required, lineText(), found);
     } catch (const ArchiveAccessError &) {
-        lblAttendere->hide();
+        // The criteria stay for another try, and so does a wait notice the mouse showed.
         services().message(MsgKind::Plain, msg::AccessFailure, this);
         return;
     }

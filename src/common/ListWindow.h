@@ -82,13 +82,6 @@ void ListFindNext(RecordList *list, const QString &findText, QString &lastFind, 
 
 // ---------------------------------------------------------------- windows
 
-// The client width of a wide window (lists, searches, exports): its design width, narrowed to
-// what a screen `availableWidth` wide leaves beside the window's frame. Their lists and
-// grids scroll sideways.
-int FittedClientWidth(int designed, int availableWidth);
-// The same on the screen of `owner` (the primary screen without an owner).
-int ScreenFittedWidth(QWidget *owner, int designed);
-
 struct ListWindowOptions {
     QString name;                 // design name, also objectName ("frmDisponibili")
     QString caption;
@@ -99,13 +92,18 @@ struct ListWindowOptions {
     QString printQuestion = msg::PrintRiepilogo;
     QString printTitle;
     PageOrientation orientation = PageOrientation::Landscape;
+    bool shaded = false;          // background a vertical gradient from black to white
+    FontStyle criteriaFont = Verdana(12, true); // the captions of a search's criteria
 };
 
 class ListWindow : public FixedDialog {
     Q_OBJECT
 public:
-    // The design size; the width shrinks to fit the screen.
-    static constexpr QSize ClientSize{1280, 620};
+    static constexpr QSize ClientSize{862, 560};
+    // The panels (the results; a search's criteria) lie centred in the client area, one
+    // over the other.
+    static constexpr QSize PanelSize{833, 529};
+    static QRect panelRect();
 
     RecordList *lstRecords = nullptr;
     QLineEdit *txtTrova = nullptr;
@@ -151,8 +149,9 @@ private:
 };
 
 // A search window: the criteria panel panAvvio first, the results (panContainer) after a
-// search. The criteria are given in focus order; Return moves along them and from the last
-// back to the first.
+// search. The criteria are given in focus order, two to a line (a wide one on a line of its
+// own); Return moves along them and from the last back to the first, Tab goes on to "Chiudi"
+// and "Cerca".
 class SearchWindow : public ListWindow {
     Q_OBJECT
 public:

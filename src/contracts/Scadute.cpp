@@ -12,6 +12,7 @@ ListWindowOptions Design() {
     s.name = QStringLiteral("frmScadute");
     s.caption = QStringLiteral(" Riepilogo Contratti di Assistenza scaduti in attesa di rinnovo");
     s.printTitle = QStringLiteral("Riepilogo Contratti di Assistenza scaduti in attesa di rinnovo");
+    s.shaded = true;
     return s;
 }
 

@@ -13,6 +13,7 @@ ListWindowOptions Design() {
     s.name = QStringLiteral("frmTrovaContratti");
     s.caption = QStringLiteral(" Trova Contratti di Assistenza in archivio");
     s.printTitle = QStringLiteral("Riepilogo Contratti di Assistenza");
+    s.shaded = true;
     return s;
 }
 

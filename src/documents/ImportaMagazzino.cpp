@@ -12,12 +12,12 @@
 #include "warehouse/ArticleLines.h"
 #include "warehouse/ArticleMath.h"
 #include "warehouse/ArticleRecord.h"
+#include "warehouse/TrovaMagazzino.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 
 namespace orb {
 namespace {
@@ -30,12 +30,8 @@ ListWindowOptions Design() {
     s.printQuestion = msg::PrintElenco;
     s.printTitle = QStringLiteral("Articoli in magazzino");
     s.orientation = PageOrientation::PrinterDefault;
+    s.shaded = true;
     return s;
-}
-
-QVector<SearchWindow::Criterion> Criteria() {
-    return ArticleTable().criteria({"Codice", "Tipologia", "Marca", "Modello", "Descrizione", "Accessori",
-                                    "Fornitore", "Documento", "Collocazione", "Note"});
 }
 
 PickedArticle Picked(const RecordView &r, int number) {
@@ -127,35 +123,34 @@ bool FillDocumentRow(const QString &tag, const QString &code, const QString &des
 
 // ---------------------------------------------------------------- the window
 
-TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *owner) : SearchWindow(owner, Design(), Criteria()) {
-    const int W = width();
+TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *owner) : SearchWindow(owner, Design(), ArticleCriteria()) {
+    const int W = PanelSize.width();
     FormBuilder p(panContainer);
 
-    // The list makes room for the chosen article between it and the find box.
-    p.label(QStringLiteral("lblIntestazione"), QPoint(22, 12),
-            QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic."), Verdana(12, false), Title);
-    lstRecords->setGeometry(20, 36, W - 40, 200);
-    lblTrovate->setGeometry(W / 2, 240, W / 2 - 20, 22);
+    // The list makes room for the chosen article between it and the commands at the bottom.
+    p.label(QStringLiteral("lblIntestazione"), QPoint(2, 100),
+            QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic."), Verdana(12, false),
+            Qt::white);
+    lstRecords->setGeometry(0, 122, W, 170);
 
-    p.shape(QStringLiteral("shpArticolo"), QRect(20, 268, W - 40, 182), QColor(0xF4, 0xF7, 0xFC),
-            QColor(0xA9, 0xBC, 0xD9));
-    const int right = 316, buttons = std::min(360, (W - 84) / 2);
-    p.label(QStringLiteral("titCodice"), QPoint(36, 278), QStringLiteral("Codice articolo:"), Verdana(12, true), Title);
-    lblCodice = p.label(QStringLiteral("lblCodice"), QRect(36, 300, right - 52, 24), {}, Verdana(12, false));
-    p.label(QStringLiteral("titDescrizione"), QPoint(right, 278), QStringLiteral("Descrizione:"), Verdana(12, true),
+    p.shape(QStringLiteral("shpArticolo"), QRect(0, 300, W, 182), QColor(0xF4, 0xF7, 0xFC), QColor(0xA9, 0xBC, 0xD9));
+    const int left = 16, right = 300, half = (W - 48) / 2;
+    p.label(QStringLiteral("titCodice"), QPoint(left, 310), QStringLiteral("Codice articolo:"), Verdana(12, true), Title);
+    lblCodice = p.label(QStringLiteral("lblCodice"), QRect(left, 330, right - left - 16, 24), {}, Verdana(12, false));
+    p.label(QStringLiteral("titDescrizione"), QPoint(right, 310), QStringLiteral("Descrizione:"), Verdana(12, true),
             Title);
     lblDescrizione =
-        p.label(QStringLiteral("lblDescrizione"), QRect(right, 300, W - right - 36, 24), {}, Verdana(12, false));
-    p.label(QStringLiteral("titGiacenza"), QPoint(36, 334), QStringLiteral("Giacenza attuale:"), Verdana(12, true),
+        p.label(QStringLiteral("lblDescrizione"), QRect(right, 330, W - right - left, 24), {}, Verdana(12, false));
+    p.label(QStringLiteral("titGiacenza"), QPoint(left, 362), QStringLiteral("Giacenza attuale:"), Verdana(12, true),
             Title);
-    lblGiacenza = p.label(QStringLiteral("lblGiacenza"), QRect(36, 356, right - 52, 30), {}, Verdana(12, false));
-    p.label(QStringLiteral("titQuant"), QPoint(right, 334), QStringLiteral("Quantità da scaricare:"),
+    lblGiacenza = p.label(QStringLiteral("lblGiacenza"), QRect(left, 382, right - left - 16, 28), {}, Verdana(12, false));
+    p.label(QStringLiteral("titQuant"), QPoint(right, 362), QStringLiteral("Quantità da scaricare:"),
             Verdana(12, true), Title);
-    txtQuant = p.edit(QStringLiteral("txtQuant"), QRect(right, 356, 120, 30), QStringLiteral("0"));
-    btnAggiorna = p.button(QStringLiteral("btnAggiorna"), QRect(W - 36 - buttons, 404, buttons, 32),
-                           QStringLiteral("Importa articolo e aggiorna giacenza"));
-    btnNonAggiornare = p.button(QStringLiteral("btnNonAggiornare"), QRect(W - 48 - 2 * buttons, 404, buttons, 32),
+    txtQuant = p.edit(QStringLiteral("txtQuant"), QRect(right, 382, 120, 28), QStringLiteral("0"));
+    btnNonAggiornare = p.button(QStringLiteral("btnNonAggiornare"), QRect(left, 436, half, 32),
                                 QStringLiteral("Importa articolo senza aggiornare giacenza"));
+    btnAggiorna = p.button(QStringLiteral("btnAggiorna"), QRect(W - left - half, 436, half, 32),
+                           QStringLiteral("Importa articolo e aggiorna giacenza"));
     lblCosto = p.hidden(QStringLiteral("lblCosto"), QStringLiteral("0"));
     lblValore = p.hidden(QStringLiteral("lblValore"), QStringLiteral("0"));
     lblPosizione = p.hidden(QStringLiteral("lblPosizione"), QStringLiteral("0"));

@@ -40,33 +40,35 @@ ListWindowOptions Design() {
 
 TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget *owner)
     : DocumentSearchWindow(owner, DocumentKindId::Quote, Design()) {
-    const int W = width();
+    const int W = PanelSize.width();
     FormBuilder b(this);
-    panAnno = b.panel(QStringLiteral("panAnno"), rect());
+    panAnno = b.panel(QStringLiteral("panAnno"), panelRect());
     FormBuilder p = b.in(panAnno);
     const QColor navy(0x1F, 0x3A, 0x68), band(0x2B, 0x5C, 0xA8), border(0xA9, 0xBC, 0xD9);
 
-    p.gradient(QStringLiteral("shpTitolo"), QRect(20, 20, W - 40, 70), band, QColor(0x1C, 0x3F, 0x7A));
-    p.label(QStringLiteral("lblTitolo"), QRect(40, 20, W - 80, 70),
+    p.gradient(QStringLiteral("shpTitolo"), QRect(0, 0, W, 70), band, QColor(0x1C, 0x3F, 0x7A));
+    p.label(QStringLiteral("lblTitolo"), QRect(20, 0, W - 40, 70),
             QStringLiteral("Importa dati da archivio annuale preventivi."), Verdana(24, true), Qt::white);
-    p.label(QStringLiteral("lblInfo01"), QPoint(40, 116),
+    p.shape(QStringLiteral("shpInfo"), QRect(0, 90, W, 40), Qt::white, border);
+    p.label(QStringLiteral("lblInfo01"), QRect(14, 90, W - 28, 40),
             QStringLiteral("Utilizzare questo ambiente per compilare il documento attingendo i dati da un "
                            "preventivo."));
 
     const int boxX = (W - 420) / 2;
-    p.shape(QStringLiteral("shpAnno"), QRect(boxX, 190, 420, 120), QColor(0xF4, 0xF7, 0xFC), border);
-    p.label(QStringLiteral("lblInfoAnno"), QPoint(boxX + 24, 206), QStringLiteral("Indicare l'anno solare e premere Apri."),
+    p.shape(QStringLiteral("shpAnno"), QRect(boxX, 180, 420, 120), QColor(0xF4, 0xF7, 0xFC), border);
+    p.label(QStringLiteral("lblInfoAnno"), QPoint(boxX + 24, 196), QStringLiteral("Indicare l'anno solare e premere Apri."),
             Verdana(12, false), navy);
-    txtAnno = p.edit(QStringLiteral("txtAnno"), QRect(boxX + 24, 240, 150, 50), QString(), Verdana(28, true));
-    btnApri = p.button(QStringLiteral("btnApri"), QRect(boxX + 196, 248, 120, 34), QStringLiteral("Apri"));
+    txtAnno = p.edit(QStringLiteral("txtAnno"), QRect(boxX + 24, 230, 150, 50), QString(), Verdana(28, true));
+    btnApri = p.button(QStringLiteral("btnApri"), QRect(boxX + 196, 238, 120, 34), QStringLiteral("Apri"));
 
-    p.label(QStringLiteral("lblInfo02"), QPoint(40, 350),
+    p.shape(QStringLiteral("shpNota"), QRect(0, 340, W, 40), Qt::white, border);
+    p.label(QStringLiteral("lblInfo02"), QRect(14, 340, W - 28, 40),
             QStringLiteral("N.B. Ciascun documento può importare i dati da un solo preventivo."), Verdana(12, true),
             QColor(0xB0, 0x1E, 0x1E));
-    // Stands where "Cerca" stands on the criteria panel, and does nothing.
-    btnNoCerca = p.button(QStringLiteral("btnNoCerca"), QRect(W - 230, 574, 100, 32), QStringLiteral("Cerca"));
+    // "Chiudi" and "Cerca" stand where they stand on the criteria panel; this "Cerca" does nothing.
+    btnClose = p.button(QStringLiteral("btnClose"), btnAnnulla->geometry(), QStringLiteral("Chiudi"));
+    btnNoCerca = p.button(QStringLiteral("btnNoCerca"), btnCerca->geometry(), QStringLiteral("Cerca"));
     btnNoCerca->setEnabled(false);
-    btnClose = p.button(QStringLiteral("btnClose"), QRect(W - 120, 574, 100, 32), QStringLiteral("Chiudi"));
     lblFile = p.hidden(QStringLiteral("lblFile"));
 
     DeclareField(txtAnno, DigitsField(4, btnApri));

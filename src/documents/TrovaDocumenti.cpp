@@ -8,9 +8,6 @@
 #include "documents/DocumentRecord.h"
 #include "platform/Services.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
 namespace orb {
 namespace {
 
@@ -31,20 +28,12 @@ ListWindowOptions Design(DocumentKindId kind) {
     return s;
 }
 
-// Two columns of four (the odd criteria on the left), references and notes across below.
-void ArrangeCriteria(SearchWindow *w) {
-    const int W = w->width();
-    const int half = W / 2 - 52, full = W - 72;
-    for (int i = 0; i < w->criteriaCount(); ++i) {
-        QLineEdit *edit = w->criterion(i);
-        QLabel *label = w->findChild<QLabel *>(QStringLiteral("lbl") + edit->objectName().mid(3));
-        const bool across = i >= 8;
-        const int x = across || i % 2 == 0 ? 36 : W / 2 + 16;
-        const int y = 118 + (across ? i - 4 : i / 2) * 60;
-        if (label)
-            label->move(x, y);
-        edit->setGeometry(x, y + 22, across ? full : half, 30);
-    }
+// The document searches (and the quote import, which is one of them) are shaded, their
+// criteria captioned in plain Verdana.
+ListWindowOptions WithSearchLook(ListWindowOptions s) {
+    s.shaded = true;
+    s.criteriaFont = Verdana(12, false);
+    return s;
 }
 
 } // namespace
@@ -60,15 +49,13 @@ QVector<SearchWindow::Criterion> DocumentCriteria(const QString &numberCaption) 
         {QStringLiteral("txtPagamento"), QStringLiteral("Pagamento:"), QStringLiteral("Pagamento")},
         {QStringLiteral("txtIvaCliente"), QStringLiteral("Partita IVA:"), QStringLiteral("IvaCliente")},
         {QStringLiteral("txtCodFiscCliente"), QStringLiteral("Codice fiscale:"), QStringLiteral("CodFiscCliente")},
-        {QStringLiteral("txtRiferimenti"), QStringLiteral("Riferimenti:"), QStringLiteral("Riferimenti")},
-        {QStringLiteral("txtNote"), QStringLiteral("Note:"), QStringLiteral("Note")},
+        {QStringLiteral("txtRiferimenti"), QStringLiteral("Riferimenti:"), QStringLiteral("Riferimenti"), true},
+        {QStringLiteral("txtNote"), QStringLiteral("Note:"), QStringLiteral("Note"), true},
     };
 }
 
 DocumentSearchWindow::DocumentSearchWindow(QWidget *owner, DocumentKindId kind, const ListWindowOptions &options)
-    : SearchWindow(owner, options, DocumentCriteria(ListTexts(kind).numberCaption)), m_kind(kind) {
-    ArrangeCriteria(this);
-}
+    : SearchWindow(owner, WithSearchLook(options), DocumentCriteria(ListTexts(kind).numberCaption)), m_kind(kind) {}
 
 DocumentSearchWindow::DocumentSearchWindow(QWidget *owner, DocumentKindId kind)
     : DocumentSearchWindow(owner, kind, Design(kind)) {}

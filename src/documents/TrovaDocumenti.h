@@ -9,7 +9,7 @@
 namespace orb {
 
 // The ten criteria of a document search, the number one captioned `numberCaption`, in their
-// Return order.
+// Return order: two to a line, references and notes each across the panel.
 QVector<SearchWindow::Criterion> DocumentCriteria(const QString &numberCaption);
 
 class DocumentSearchWindow : public SearchWindow {

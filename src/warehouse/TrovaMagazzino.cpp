@@ -19,14 +19,17 @@ ListWindowOptions Design() {
     return s;
 }
 
-QVector<SearchWindow::Criterion> Criteria() {
-    return ArticleTable().criteria({"Codice", "Tipologia", "Marca", "Modello", "Descrizione", "Accessori",
-                                    "Fornitore", "Documento", "Collocazione", "Note"});
-}
-
 } // namespace
 
-TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget *owner) : SearchWindow(owner, Design(), Criteria()) {}
+QVector<SearchWindow::Criterion> ArticleCriteria() {
+    QVector<SearchWindow::Criterion> c = ArticleTable().criteria(
+        {"Codice", "Tipologia", "Marca", "Modello", "Descrizione", "Accessori", "Fornitore", "Documento",
+         "Collocazione", "Note"});
+    c[8].wide = c[9].wide = true;
+    return c;
+}
+
+TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget *owner) : SearchWindow(owner, Design(), ArticleCriteria()) {}
 
 QString TfrmTrovaMagazzino::archivePath() const { return programFile(QLatin1String(kArticleFile)); }
 

@@ -6,6 +6,10 @@
 
 namespace orb {
 
+// The ten criteria of an article search (also the document rows' article picker), in their
+// Return and Tab order: two to a line, the location and the notes each across the panel.
+QVector<SearchWindow::Criterion> ArticleCriteria();
+
 class TfrmTrovaMagazzino : public SearchWindow {
     Q_OBJECT
 public:

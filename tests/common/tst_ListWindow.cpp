@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QScreen>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -70,9 +70,12 @@ protected:
 
 class TfrmProvaRicerca : public SearchWindow {
 public:
-    explicit TfrmProvaRicerca(QWidget *owner)
-        : SearchWindow(owner, TfrmProvaLista::Design(),
-                       {{"txtNome", "Nome:", "Nome"}, {"txtCitta", "Città:", "Citta"}, {"txtStato", "Stato:", "Stato"}}) {}
+    explicit TfrmProvaRicerca(QWidget *owner,
+                              const QVector<Criterion> &criteria = {{"txtNome", "Nome:", "Nome"},
+                                                                    {"txtCitta", "Città:", "Citta"},
+                                                                    {"txtStato", "Stato:", "Stato"}},
+                              const ListWindowOptions &options = TfrmProvaLista::Design())
+        : SearchWindow(owner, options, criteria) {}
     QString path = orb::programFile("Prova.pro");
 protected:
     QString archivePath() const override { return path; }
@@ -247,37 +250,65 @@ private slots:
         QCOMPARE(find("zzz"), 0);   // no selection: the first line is selected
     }
 
-    void fittedWidth_data() {
-        QTest::addColumn<int>("available");
-        QTest::addColumn<int>("width");
-        QTest::newRow("wider screen") << 1920 << 1280;
-        QTest::newRow("screen as wide as the design") << 1280 << 1260;
-        QTest::newRow("smaller screen") << 1024 << 1004;
-    }
-    void fittedWidth() {
-        QFETCH(int, available);
-        QFETCH(int, width);
-        QCOMPARE(FittedClientWidth(1280, available), width);
-    }
-
-    // On a screen narrower than the design, list and search windows open whole on it with
-    // every button in reach; long lines scroll sideways.
-    void windowsFitTheScreen() {
+    // Both panels of a list or search window fill the designed client area, whatever the
+    // screen; long lines scroll sideways.
+    void windowsHaveTheirDesignedSize() {
         orbtest::ServicesGuard services;
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY(screen.width() < ListWindow::ClientSize.width());
         TfrmProvaLista list(nullptr);
         TfrmProvaRicerca search(nullptr);
         for (ListWindow *w : {static_cast<ListWindow *>(&list), static_cast<ListWindow *>(&search)}) {
             orbtest::activate(w);
-            QVERIFY2(screen.contains(w->frameGeometry()), qPrintable(w->objectName()));
-            for (QPushButton *b : w->findChildren<QPushButton *>())
-                QVERIFY2(w->rect().contains(QRect(b->mapTo(w, QPoint(0, 0)), b->size())), qPrintable(b->objectName()));
-            QVERIFY(w->rect().contains(QRect(w->lstRecords->mapTo(w, QPoint(0, 0)), w->lstRecords->size())));
+            QCOMPARE(w->size(), QSize(862, 560));
+            QCOMPARE(w->minimumSize(), w->maximumSize());
+            for (QWidget *panel : w->findChildren<QWidget *>(QRegularExpression("^pan"))) {
+                QCOMPARE(panel->geometry(), QRect(14, 15, 833, 529));
+                for (QPushButton *b : panel->findChildren<QPushButton *>())
+                    QVERIFY2(panel->rect().contains(b->geometry()), qPrintable(b->objectName()));
+            }
         }
+        QVERIFY(list.lstRecords->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
         list.lstRecords->setLines({QString(200, 'x')});
         QApplication::processEvents();
         QVERIFY(list.lstRecords->horizontalScrollBar()->maximum() > 0);
+    }
+
+    // Two criteria to a line in their order, a wide one alone across the panel; Tab runs along
+    // them, then "Chiudi", then "Cerca"; Return along them and back to the first.
+    void criteriaLinesAndTabOrder() {
+        orbtest::ServicesGuard services;
+        TfrmProvaRicerca w(nullptr, {{"txtA", "A:", "Nome"}, {"txtB", "B:", "Citta"}, {"txtC", "C:", "Stato", true},
+                                     {"txtD", "D:", "Nome"}, {"txtE", "E:", "Citta", true}, {"txtF", "F:", "Nome"}});
+        orbtest::activate(&w);
+        auto at = [&](int i) { return w.criterion(i)->geometry(); };
+        QCOMPARE(at(1).top(), at(0).top());
+        QVERIFY(at(1).left() > at(0).right());
+        QCOMPARE(at(1).width(), at(0).width());
+        QVERIFY(at(2).top() > at(0).bottom());
+        QCOMPARE(at(2).left(), at(0).left());
+        QCOMPARE(at(2).right(), at(1).right());
+        QVERIFY(at(3).top() > at(2).bottom()); // the line after a wide one starts on the left
+        QCOMPARE(at(3), QRect(at(0).left(), at(3).top(), at(0).width(), at(0).height()));
+        QVERIFY(at(4).top() > at(3).bottom()); // a wide one after a lone left one takes a new line
+        QCOMPARE(at(4).width(), at(2).width());
+        QVERIFY(at(5).top() > at(4).bottom());
+        auto *caption = w.findChild<QLabel *>("lblA");
+        QVERIFY(caption->geometry().bottom() < at(0).top());
+        QCOMPARE(caption->font().bold(), true);
+
+        QStringList tabs{w.focusWidget()->objectName()};
+        for (int i = 0; i < 8; ++i) {
+            orbtest::pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+            tabs << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(tabs, QStringList({"txtA", "txtB", "txtC", "txtD", "txtE", "txtF", "btnAnnulla", "btnCerca", "txtA"}));
+        orbtest::pressKey(w.criterion(5), Qt::Key_Return);
+        QVERIFY(w.criterion(0)->hasFocus());
+
+        // The captions take the window's font.
+        ListWindowOptions plain = TfrmProvaLista::Design();
+        plain.criteriaFont = Verdana(12, false);
+        TfrmProvaRicerca regular(nullptr, {{"txtA", "A:", "Nome"}}, plain);
+        QCOMPARE(regular.findChild<QLabel *>("lblA")->font().bold(), false);
     }
 
     void emptyListNotices_data() {
@@ -406,19 +437,39 @@ private slots:
         QVERIFY(w.lblAttendere->isHidden());
     }
 
+    // A failed search keeps the criteria and the wait notice that the mouse showed; a search
+    // started from the keyboard shows none. Any mouse button shows the notice, also when it
+    // is released away from "Cerca" and no search runs.
     void searchFailureStaysOnCriteria() {
         orbtest::ServicesGuard services;
         TfrmProvaRicerca w(nullptr);
         w.path = services->file("manca/Prova.pro"); // a folder that does not exist
         orbtest::activate(&w);
-        w.btnCercaMouseDown();
-        w.btnCercaClick();
+        orbtest::typeInto(w.criterion(0), "rossi");
+        QTest::mouseClick(w.btnCerca, Qt::LeftButton);
         QCOMPARE(services->messages.size(), 1);
         QCOMPARE(services->messages[0].kind, MsgKind::Plain);
         QCOMPARE(services->messages[0].text, msg::AccessFailure);
         QVERIFY(w.panAvvio->isVisible());
         QVERIFY(!w.panContainer->isVisible());
-        QVERIFY(w.lblAttendere->isHidden());
+        QVERIFY(w.lblAttendere->isVisible());
+        QCOMPARE(w.criterion(0)->text(), QString("rossi"));
+
+        TfrmProvaRicerca keys(nullptr);
+        keys.path = w.path;
+        orbtest::activate(&keys);
+        orbtest::focusTo(keys.btnCerca);
+        orbtest::pressKey(keys.btnCerca, Qt::Key_Return);
+        orbtest::pressKey(keys.btnCerca, Qt::Key_Space);
+        QCOMPARE(services->messages.size(), 3);
+        QVERIFY(keys.lblAttendere->isHidden());
+
+        TfrmProvaRicerca right(nullptr);
+        orbtest::activate(&right);
+        QTest::mouseClick(right.btnCerca, Qt::RightButton);
+        QVERIFY(right.lblAttendere->isVisible());
+        QVERIFY(right.panAvvio->isVisible());
+        QCOMPARE(services->messages.size(), 3);
     }
 
     void printoutPagesAndFooter() {

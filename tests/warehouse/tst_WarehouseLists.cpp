@@ -3,6 +3,7 @@
 #include "common/Controls.h"
 #include "common/Messages.h"
 #include "common/Text.h"
+#include "documents/ImportaMagazzino.h"
 #include "warehouse/ArticleLines.h"
 #include "warehouse/ArticleRecord.h"
 #include "warehouse/ExpMagazzino.h"
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include <memory>
 
 using namespace orb;
 using namespace orbtest;
@@ -136,6 +138,46 @@ private slots:
             expected << pickLine(code == "A1" ? a : code == "B2" ? b : blank);
         QCOMPARE(w.lstRecords->lines(), expected);
         QCOMPARE(w.lblTrovate->text(), QString("Il presente elenco contiene %1 schede.").arg(listed.size()));
+    }
+
+    // The article search and the document rows' article picker place their criteria alike:
+    // two to a line, location and notes each across the panel; Tab follows the criteria,
+    // then "Chiudi" and "Cerca".
+    void articleCriteriaPlacesAndTabOrder_data() {
+        QTest::addColumn<bool>("picker");
+        QTest::newRow("article search") << false;
+        QTest::newRow("article picker") << true;
+    }
+    void articleCriteriaPlacesAndTabOrder() {
+        QFETCH(bool, picker);
+        ServicesGuard s;
+        std::unique_ptr<SearchWindow> w;
+        if (picker)
+            w = std::make_unique<TfrmImportaMagazzino>(nullptr);
+        else
+            w = std::make_unique<TfrmTrovaMagazzino>(nullptr);
+        activate(w.get());
+        const QStringList order{"txtCodice", "txtTipologia", "txtMarca", "txtModello", "txtDescrizione",
+                                "txtAccessori", "txtFornitore", "txtDocumento", "txtCollocazione", "txtNote",
+                                "btnAnnulla", "btnCerca"};
+        QStringList tabs{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < order.size(); ++i) {
+            pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+            tabs << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(tabs, order);
+        auto at = [&](const char *name) { return w->findChild<QLineEdit *>(name)->geometry(); };
+        for (int line = 0; line < 4; ++line) {
+            const QRect left = at(qPrintable(order[2 * line])), right = at(qPrintable(order[2 * line + 1]));
+            QCOMPARE(right.top(), left.top());
+            QVERIFY(right.left() > left.right());
+        }
+        QVERIFY(at("txtCollocazione").top() > at("txtFornitore").bottom());
+        QVERIFY(at("txtNote").top() > at("txtCollocazione").bottom());
+        for (const char *wide : {"txtCollocazione", "txtNote"}) {
+            QCOMPARE(at(wide).left(), at("txtCodice").left());
+            QCOMPARE(at(wide).right(), at("txtTipologia").right());
+        }
     }
 
     void searchLoadsOnlyForItsTag_data() {
