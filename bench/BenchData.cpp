@@ -232,6 +232,21 @@ struct Shop {
     QString free2 = QStringLiteral("www.informaticatiburtina.it - assistenza@informaticatiburtina.it");
 };
 
+// The issuing shop and the customer of a job sheet or a document: the two layouts name these
+// fields alike.
+void PutParties(Record &r, const Shop &shop, const Person &p) {
+    const std::pair<const char *, QString> fields[] = {
+        {"Ditta", shop.name},   {"ViaDitta", shop.street},    {"CapDitta", shop.cap},
+        {"CittaDitta", shop.city}, {"ProvDitta", shop.prov},  {"IvaDitta", shop.vat},
+        {"CodFiscDitta", shop.taxCode}, {"Libero01", shop.free1}, {"Libero02", shop.free2},
+        {"Cliente", p.name},    {"ViaCliente", p.street},     {"CapCliente", p.cap},
+        {"CittaCliente", p.city}, {"ProvCliente", p.prov},    {"IvaCliente", p.vat},
+        {"CodFiscCliente", p.company ? QString() : p.taxCode},
+    };
+    for (const auto &[name, text] : fields)
+        r.setText(QLatin1String(name), text);
+}
+
 // ---------------------------------------------------------------- products
 
 struct Machine {
@@ -282,6 +297,29 @@ const char *const kComputerNotes[] = {
     "Prezzo promozionale valido fino al 31/12", "Disponibile anche in colore argento", "Ricondizionato grado A",
     "Consegna in 3-5 giorni lavorativi", "",
 };
+
+// A customer's computer as the cards keep it: code, make and model in one text, system, parts.
+struct Device {
+    QString code, makeModel, os, cpu, ram, disk;
+};
+
+Device MakeDevice(Rng &g, int withCode) {
+    const Machine &m = kMachines[g.skewed(int(std::size(kMachines)))];
+    Device d;
+    d.code = g.chance(withCode) ? QStringLiteral("PC") + Zeros(g.between(0, 999999), 6) : QString();
+    d.makeModel = QString::fromUtf8(m.brand) + QLatin1Char(' ') + QString::fromUtf8(m.models[g.skewed(6)]);
+    d.os = g.common(kOs);
+    d.cpu = g.common(kCpus);
+    d.ram = g.common(kRams);
+    d.disk = g.common(kDisks);
+    return d;
+}
+
+// The device into six fields of a record, given in that order from `first` on.
+void PutDevice(Record &r, int first, const Device &d) {
+    for (const QString &text : {d.code, d.makeModel, d.os, d.cpu, d.ram, d.disk})
+        r.setText(first++, text);
+}
 
 // The articles of a shop by type: the type, what it comes in (sizes, colours, lengths) and
 // its makes and models ("brand|model"), the commonest first.
@@ -481,7 +519,6 @@ void WriteCustomers(const QString &path, int records) {
                                             "Interessato a contratto di assistenza"};
     for (int i = 0; i < records; ++i) {
         const Person p = MakePerson(g);
-        const int brand = g.skewed(int(std::size(kMachines)));
         r.setText(CodCliente, Zeros(Scrambled(i, 10000000), 7));
         r.setText(Cliente, p.name);
         r.setText(Recapito, Contact(p));
@@ -503,13 +540,7 @@ void WriteCustomers(const QString &path, int records) {
         r.setText(PartitaIva, p.vat);
         r.setText(Iban, g.chance(30) ? QStringLiteral("IT") + Digits(g, 2) + QChar(u'A' + g.below(26)) + Digits(g, 22)
                                      : QString());
-        r.setText(Codice, g.chance(60) ? QStringLiteral("PC") + Zeros(g.between(0, 999999), 6) : QString());
-        r.setText(Marca, QString::fromUtf8(kMachines[brand].brand) + QLatin1Char(' ') +
-                             QString::fromUtf8(kMachines[brand].models[g.skewed(6)]));
-        r.setText(OS, g.common(kOs));
-        r.setText(Processore, g.common(kCpus));
-        r.setText(RAM, g.common(kRams));
-        r.setText(Disco, g.common(kDisks));
+        PutDevice(r, Codice, MakeDevice(g, 60));
         r.setText(Questioni, g.pick(questions));
         r.setText(Note, g.chance(30) ? QStringLiteral("Cliente dal ") + QString::number(g.between(1998, 2026)) : QString());
         r.setFlag(QStringLiteral("Ricontatta"), g.chance(20));
@@ -576,7 +607,6 @@ void WriteJobSheets(const QString &path, int records) {
         // The older the sheet, the likelier it is done and paid.
         const int age = int(day.daysTo(BenchToday()));
         const int state = age > 20 ? (g.chance(85) ? 3 : g.chance(60) ? 2 : 1) : g.below(4);
-        const int brand = g.skewed(int(std::size(kMachines)));
         r.setText(NumScheda, QString::number(i + 1));
         r.setText(Data, DateText(day));
         r.setText(Pagamento, g.common(kPayments));
@@ -585,31 +615,10 @@ void WriteJobSheets(const QString &path, int records) {
                                                             .arg(g.between(1, records))
                                                             .arg(DateText(day.addDays(g.below(10))))
                                                       : QString());
-        r.setText(Ditta, shop.name);
-        r.setText(ViaDitta, shop.street);
-        r.setText(CapDitta, shop.cap);
-        r.setText(CittaDitta, shop.city);
-        r.setText(ProvDitta, shop.prov);
-        r.setText(IvaDitta, shop.vat);
-        r.setText(CodFiscDitta, shop.taxCode);
-        r.setText(Libero01, shop.free1);
-        r.setText(Libero02, shop.free2);
-        r.setText(Cliente, p.name);
-        r.setText(ViaCliente, p.street);
-        r.setText(CapCliente, p.cap);
-        r.setText(CittaCliente, p.city);
-        r.setText(ProvCliente, p.prov);
-        r.setText(IvaCliente, p.vat);
-        r.setText(CodFiscCliente, p.company ? QString() : p.taxCode);
+        PutParties(r, shop, p);
         r.setText(Recapito, Contact(p));
         r.setText(Email, p.email);
-        r.setText(Codice, g.chance(50) ? QStringLiteral("PC") + Zeros(g.between(0, 999999), 6) : QString());
-        r.setText(Marca, QString::fromUtf8(kMachines[brand].brand) + QLatin1Char(' ') +
-                             QString::fromUtf8(kMachines[brand].models[g.skewed(6)]));
-        r.setText(OS, g.common(kOs));
-        r.setText(Processore, g.common(kCpus));
-        r.setText(RAM, g.common(kRams));
-        r.setText(Disco, g.common(kDisks));
+        PutDevice(r, Codice, MakeDevice(g, 50));
         r.setText(Accessori, g.chance(50) ? QStringLiteral("Alimentatore") : QStringLiteral("Nessuno"));
         r.setText(Guasto, g.common(kFaults));
         r.setText(Dati, g.chance(50) ? QStringLiteral("Documenti, foto e posta elettronica") : QStringLiteral("Nessuno"));
@@ -692,22 +701,7 @@ void WriteDocuments(const QString &path, int records) {
         const QDate day = DayOf(i, records);
         r.setText(NumFatt, QString::number(i + 1));
         r.setText(Data, DateText(day));
-        r.setText(Ditta, shop.name);
-        r.setText(ViaDitta, shop.street);
-        r.setText(CapDitta, shop.cap);
-        r.setText(CittaDitta, shop.city);
-        r.setText(ProvDitta, shop.prov);
-        r.setText(IvaDitta, shop.vat);
-        r.setText(CodFiscDitta, shop.taxCode);
-        r.setText(Libero01, shop.free1);
-        r.setText(Libero02, shop.free2);
-        r.setText(Cliente, p.name);
-        r.setText(ViaCliente, p.street);
-        r.setText(CapCliente, p.cap);
-        r.setText(CittaCliente, p.city);
-        r.setText(ProvCliente, p.prov);
-        r.setText(IvaCliente, p.vat);
-        r.setText(CodFiscCliente, p.company ? QString() : p.taxCode);
+        PutParties(r, shop, p);
         QString reference = g.pick(kReferences);
         if (reference.endsWith(QLatin1Char(' ')))
             reference += QString::number(g.between(1, 999)) + QStringLiteral(" del ") +
@@ -716,16 +710,8 @@ void WriteDocuments(const QString &path, int records) {
         r.setText(Pagamento, g.common(kPayments));
         r.setText(Banca, QStringLiteral("Banca Popolare del Lazio - Filiale di Roma Tiburtina"));
         r.setText(Iban, QStringLiteral("IT40S0542811101000000123456"));
-        if (g.chance(40)) {
-            const int brand = g.skewed(int(std::size(kMachines)));
-            r.setText(CompCodice, QStringLiteral("PC") + Zeros(g.between(0, 999999), 6));
-            r.setText(CompMarca, QString::fromUtf8(kMachines[brand].brand) + QLatin1Char(' ') +
-                                     QString::fromUtf8(kMachines[brand].models[g.skewed(6)]));
-            r.setText(CompOS, g.common(kOs));
-            r.setText(CompProcessore, g.common(kCpus));
-            r.setText(CompRAM, g.common(kRams));
-            r.setText(CompDisco, g.common(kDisks));
-        }
+        if (g.chance(40))
+            PutDevice(r, CompCodice, MakeDevice(g, 100));
         // One to six rows, mostly few; now and then an exempt one (a stamp duty, a fee).
         const int rows = 1 + g.skewed(6);
         double taxable = 0, exempt = 0;

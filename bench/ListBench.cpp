@@ -238,14 +238,11 @@ void DoubleClick(ListWindow *w, QWidget *editor, const QString &what, const QStr
     });
 }
 
-// A list that fills itself: its show, a find over it and the double-click.
-void SelfFillingList(const QString &name, const std::function<void()> &command, QWidget *editor, bool find = false) {
+// A list that fills itself: its show and the double-click.
+void SelfFillingList(const QString &name, const std::function<void()> &command, QWidget *editor) {
     Open(command, [&](QDialog *d) {
         auto *w = As<ListWindow>(d);
         Report(name + QStringLiteral(", fill on show"), [&] { w->show(); }, [&] { return Lines(w->lstRecords); });
-        if (find)
-            FindNothing(name + QStringLiteral(", find (not found)"), w->txtTrova, [&] { w->btnTrovaClick(); },
-                        w->lstRecords);
         DoubleClick(w, editor, name + QStringLiteral(", double-click lookup"));
     });
 }
@@ -342,11 +339,21 @@ void OpenYear(QWidget *editor, const std::function<void()> &open) {
     open();
 }
 
+// A picker of the job sheet: every card listed, one chosen into the sheet (its `control` shows it).
+void SheetPicker(const std::function<void()> &command, TfrmLavoro &sheet, const QString &control) {
+    Open(command, [&](QDialog *d) {
+        auto *w = As<SearchWindow>(d);
+        w->show();
+        Search(w, QStringLiteral("picker (job sheet), no criterion"));
+        DoubleClick(w, &sheet, QStringLiteral("picker, double-click into the job sheet"), control);
+    });
+}
+
 void ComputerSteps() {
     TfrmComputer editor;
     TfrmLavoro sheet; // the job sheet takes a computer through the picker
     editor.show();
-    sheet.show();
+    OpenYear(&sheet, [&] { sheet.btnApriClick(); });
     Before();
 
     Searches(QStringLiteral("search"), [&] { editor.cmdTrovaClick(); }, &editor,
@@ -354,12 +361,7 @@ void ComputerSteps() {
     SelfFillingList(QStringLiteral("available now"), [&] { editor.cmdDisponibiliClick(); }, &editor);
     SelfFillingList(QStringLiteral("on order"), [&] { editor.cmdIndisponibiliClick(); }, &editor);
     Export(QStringLiteral("export"), [&] { editor.cmdEsportaClick(); });
-    Open([&] { sheet.impComputerClick(); }, [&](QDialog *d) {
-        auto *w = As<SearchWindow>(d);
-        w->show();
-        Search(w, QStringLiteral("picker (job sheet), no criterion"));
-        DoubleClick(w, &sheet, QStringLiteral("picker, double-click into the job sheet"), QStringLiteral("txtMarca"));
-    });
+    SheetPicker([&] { sheet.impComputerClick(); }, sheet, QStringLiteral("txtMarca"));
     AfterClose();
 }
 
@@ -367,7 +369,7 @@ void CustomerSteps() {
     TfrmAnagrafica editor;
     TfrmLavoro sheet; // the job sheet takes its customer through the picker
     editor.show();
-    sheet.show();
+    OpenYear(&sheet, [&] { sheet.btnApriClick(); });
     Before();
 
     Searches(QStringLiteral("search"), [&] { editor.cmdTrovaClick(); }, &editor,
@@ -375,12 +377,7 @@ void CustomerSteps() {
     SelfFillingList(QStringLiteral("to call back"), [&] { editor.cmdRicontattaClick(); }, &editor);
     SelfFillingList(QStringLiteral("advertising"), [&] { editor.cmdPubblicitaClick(); }, &editor);
     Export(QStringLiteral("export"), [&] { editor.cmdEsportaClick(); });
-    Open([&] { sheet.impClienteClick(); }, [&](QDialog *d) {
-        auto *w = As<SearchWindow>(d);
-        w->show();
-        Search(w, QStringLiteral("picker (job sheet), no criterion"));
-        DoubleClick(w, &sheet, QStringLiteral("picker, double-click into the job sheet"), QStringLiteral("txtCliente"));
-    });
+    SheetPicker([&] { sheet.impClienteClick(); }, sheet, QStringLiteral("txtCliente"));
     AfterClose();
 }
 
