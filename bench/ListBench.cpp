@@ -1,44 +1,88 @@
-// Times the list machinery on a price list of computers: a plain sequential read, a
-// criteria search, a self-filling list, a line lookup, the export preview and the export
-// file. Prints one line per step: its time in milliseconds, what it produced, its ratio to
-// the sequential read of the same run and the peak memory so far.
+// Times every list step of the program's windows over generated archives: searches, the lists
+// that fill themselves, the double-click look-ups, find, the pickers, the export preview and
+// file, the summaries, the inventory and the income chart's scan. The windows are opened by
+// their editors' commands, as the operator opens them, and driven through their handlers.
+// Prints one line per step: its time in milliseconds, what it produced, its ratio to the
+// sequential read of the same archive in the same run and the peak memory so far; an export
+// file write is also given against writing and syncing a file of its size.
 //
-//   orbisan-bench-lists [cards [folder]]
-// cards defaults to 100,000; folder (default: the system's temporary folder) keeps the
-// generated archive in orbisan-bench-<cards>/ and reuses it when it is already there.
+//   orbisan-bench-lists [--kind computer|customer|article|jobsheet|contract|document|all] [records [folder]]
+//
+// kind defaults to computer, records to 100,000; folder (default: the system's temporary
+// folder) keeps the generated archives in orbisan-bench-<kind>-<records>/ and reuses them when
+// they are there with the right size. "all" runs each kind in a process of its own, so that
+// each kind's peak memory is its own. Every question is answered Yes; any message box or
+// unexpected window, or a step that produces nothing, makes the exit status non-zero.
 
-#include "common/Archive.h"
+#include "BenchData.h"
+
+#include "common/Controls.h"
+#include "common/ExportWindow.h"
+#include "common/Format.h"
 #include "common/ListWindow.h"
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "contracts/Contratti.h"
+#include "customers/Anagrafica.h"
+#include "documents/DocumentEditor.h"
+#include "documents/Fatture.h"
+#include "documents/ImportaMagazzino.h"
+#include "documents/ImportaPreventivi.h"
+#include "documents/Preventivi.h"
+#include "documents/Ricevute.h"
+#include "jobs/Lavoro.h"
+#include "platform/Application.h"
 #include "platform/Canvas.h"
+#include "platform/Fonts.h"
 #include "platform/Services.h"
-#include "pricelist/ComputerRecord.h"
-#include "pricelist/Disponibili.h"
-#include "pricelist/ExpComputer.h"
-#include "pricelist/TrovaComputer.h"
+#include "pricelist/Computer.h"
+#include "reports/Riepiloghi.h"
+#include "reports/Statistiche.h"
+#include "warehouse/Magazzino.h"
+#include "warehouse/MenuRiepilogo.h"
+#include "warehouse/Riepilogo.h"
 
-#include <QApplication>
-#include <QDialog>
+#include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
-#include <QDir>
 #include <QLocale>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
 
 using namespace orb;
+using namespace orb::bench;
 
 namespace {
 
-// Answers Yes to every question and counts the messages; everything else does nothing.
+// ---------------------------------------------------------------- the host
+
+// Answers Yes to every question and counts what should not have come: message boxes and
+// windows opened with no steps waiting for them. A window opened modally runs the steps the
+// benchmark left for it, then is closed if they left it open.
 class BenchServices : public Services {
 public:
     explicit BenchServices(QString folder) : m_folder(std::move(folder)) {}
-    int messages = 0;
-    void message(MsgKind, const QString &, QWidget *) override { ++messages; }
+    int unexpected = 0;
+    std::function<void(QDialog *)> steps;
+    bool opened = false;
+
+    void message(MsgKind, const QString &text, QWidget *) override {
+        ++unexpected;
+        std::fprintf(stderr, "message box: %s\n", qPrintable(text));
+    }
     bool question(const QString &, QWidget *) override { return true; }
     std::optional<QString> inputQuery(const QString &, const QString &, const QString &value, QWidget *) override {
         return value;
@@ -46,58 +90,37 @@ public:
     std::optional<QString> openFile(const QString &, const QString &, QWidget *) override { return std::nullopt; }
     bool printDialog(int &, QWidget *) override { return false; }
     std::unique_ptr<Canvas> beginPrintJob(PageOrientation) override { return std::make_unique<RecordingCanvas>(); }
-    void showModal(QDialog *dialog) override { dialog->show(); }
+    void showModal(QDialog *dialog) override {
+        if (!steps) {
+            ++unexpected;
+            std::fprintf(stderr, "window opened unasked: %s\n", dialog->metaObject()->className());
+            return;
+        }
+        opened = true;
+        const auto run = std::exchange(steps, {});
+        run(dialog);
+        if (dialog->isVisible())
+            CloseCommand(dialog);
+    }
     void shellOpen(const QString &) override {}
-    QDate today() override { return QDate::currentDate(); }
-    QDateTime now() override { return QDateTime::currentDateTime(); }
+    QDate today() override { return BenchToday(); }
+    QDateTime now() override { return QDateTime(BenchToday(), QTime::currentTime()); }
     QString programFolder() override { return m_folder; }
+
 private:
     QString m_folder;
 };
 
-void WriteArchive(const QString &path, int cards) {
-    static const char *brands[] = {"Dell", "Acer", "HP", "Lenovo", "Asus", "Apple", "MSI", "Toshiba"};
-    static const char *models[] = {"Vostro 3520", "Aspire 5", "ProBook 450 G9", "ThinkPad T14",
-                                   "VivoBook 15", "MacBook Air M2", "Modern 14", "Satellite Pro"};
-    static const char *cpus[] = {"Intel Core i5-1235U", "Intel Core i7-1255U", "AMD Ryzen 5 5500U", "Apple M2"};
-    static const char *rams[] = {"8 GB DDR4", "16 GB DDR4", "32 GB DDR5"};
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    Record r(ComputerLayout());
-    QByteArray block;
-    for (int i = 0; i < cards; ++i) {
-        r.setText("Tipologia", i % 5 ? "Portatile" : "Desktop");
-        r.setText("Codice", QStringLiteral("ART-%1").arg(i, 6, 10, QLatin1Char('0')));
-        r.setText("Prezzo", QStringLiteral("%1,%2").arg(300 + i % 2000).arg(i % 100, 2, 10, QLatin1Char('0')));
-        r.setText("Marca", brands[i % 8]);
-        r.setText("Modello", models[(i / 8) % 8]);
-        r.setText("Anno", QString::number(2018 + i % 8));
-        r.setText("OS", i % 3 ? "Windows 11 Pro" : "Windows 10 Home");
-        r.setText("Software", "Microsoft Office 2021, antivirus, lettore PDF, suite di masterizzazione");
-        r.setText("Processore", cpus[i % 4]);
-        r.setText("RAM", rams[i % 3]);
-        r.setText("Disco", i % 2 ? "SSD 512 GB NVMe" : "HDD 1 TB 7200 rpm");
-        r.setText("Madre", "Chipset Intel H610");
-        r.setText("Video", "Integrata");
-        r.setText("Rete", "Wi-Fi 6, Ethernet Gigabit");
-        r.setText("USB", "3");
-        r.setText("HDMI", "1");
-        r.setText("FireWire", "0");
-        r.setText("Thunderbolt", QString::number(i % 2));
-        r.setText("Accessori", "Borsa, alimentatore, mouse ottico");
-        r.setText("Monitor", "15,6\" Full HD");
-        r.setText("Tastiera", "Italiana retroilluminata");
-        r.setText("Note", QStringLiteral("Garanzia %1 mesi, scheda n. %2").arg(12 + 12 * (i % 3)).arg(i + 1));
-        r.setFlag("Disponibile", i % 4 != 0);
-        block += r.bytes();
-        if (block.size() >= (8 << 20)) {
-            file.write(block);
-            block.clear();
-        }
-    }
-    file.write(block);
+BenchServices *g_services = nullptr;
+double g_readMs = 0;  // the sequential read of this run
+int g_empty = 0;      // steps that produced nothing
+
+[[noreturn]] void Fail(const char *what, const QString &detail = {}) {
+    std::fprintf(stderr, "%s %s\n", what, qPrintable(detail));
+    std::exit(2);
 }
+
+// ---------------------------------------------------------------- measuring
 
 long PeakMiB() {
     struct rusage u {};
@@ -105,54 +128,441 @@ long PeakMiB() {
     return u.ru_maxrss / 1024;
 }
 
-double g_readMs = 0; // the sequential read of this run, once timed
+// Resident memory now (VmRSS), in MiB.
+long ResidentMiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong() / 1024;
+    return -1;
+}
 
-// Runs `step`, then prints its time, what `detail` says of the result, its ratio to the
-// sequential read and the peak memory so far.
 template <class F>
-double Report(const QString &what, F &&step, const std::function<QString()> &detail = {}) {
+double Time(F &&step) {
     QElapsedTimer t;
     t.start();
     step();
-    const double ms = t.nsecsElapsed() / 1e6;
-    const QString ratio = g_readMs > 0 ? QStringLiteral("%1x read").arg(ms / g_readMs, 0, 'f', 2) : QString();
-    std::printf("%-46s %9.1f ms  %-18s %10s  peak %ld MiB\n", qPrintable(what), ms,
-                detail ? qPrintable(detail()) : "", qPrintable(ratio), PeakMiB());
+    return t.nsecsElapsed() / 1e6;
+}
+
+void PrintLine(const QString &what, double ms, const QString &detail, double writeMs = 0) {
+    QString ratios = g_readMs > 0 ? QStringLiteral("%1x read").arg(ms / g_readMs, 0, 'f', 2) : QString();
+    if (writeMs > 0)
+        ratios += QStringLiteral("  %1x write").arg(ms / writeMs, 0, 'f', 2);
+    // Padded as texts: a euro sign or an accent is one column, not two or three bytes.
+    const QString line = what.leftJustified(50) + QStringLiteral(" %1 ms  ").arg(ms, 10, 'f', 1) +
+                         detail.leftJustified(32) + QLatin1Char(' ') + ratios.leftJustified(22) +
+                         QStringLiteral(" peak %1 MiB").arg(PeakMiB());
+    std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
+}
+
+// Runs `step`, then prints its line with what `detail` says of the result.
+double Report(const QString &what, const std::function<void()> &step, const std::function<QString()> &detail = {}) {
+    const double ms = Time(step);
+    PrintLine(what, ms, detail ? detail() : QString());
     return ms;
 }
 
-} // namespace
+// The steps fail the run when they produce nothing: a list with no line, a look-up that
+// wrote nothing back.
+QString Produced(bool something, const QString &detail) {
+    if (!something)
+        ++g_empty;
+    return something ? detail : QStringLiteral("NOTHING (") + detail + QLatin1Char(')');
+}
 
-int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    bool ok = true;
-    const int cards = args.size() > 1 ? QString(args[1]).remove(QLatin1Char(',')).toInt(&ok) : 100000;
-    if (!ok || cards <= 0)
-        qFatal("usage: orbisan-bench-lists [cards [folder]]");
-    const QString base = args.size() > 2 ? args[2] : QDir::tempPath();
-    const QString folder = QStringLiteral("%1/orbisan-bench-%2/").arg(base).arg(cards);
+QString Count(int n, const char *what) {
+    return Produced(n > 0, QLocale(QLocale::English).toString(n) + QLatin1Char(' ') + QLatin1String(what));
+}
+
+// ---------------------------------------------------------------- driving the windows
+
+// Runs an editor's command that opens a window modally; `steps` are what the operator does
+// in it. Its command destroys it after.
+void Open(const std::function<void()> &command, std::function<void(QDialog *)> steps) {
+    g_services->steps = std::move(steps);
+    g_services->opened = false;
+    command();
+    if (!g_services->opened)
+        Fail("the command opened no window");
+    g_services->steps = {};
+}
+
+template <class W>
+W *As(QDialog *dialog) {
+    auto *w = qobject_cast<W *>(dialog);
+    if (!w)
+        Fail("unexpected window", QString::fromLatin1(dialog->metaObject()->className()));
+    return w;
+}
+
+QString Lines(RecordList *list) { return Count(list->count(), "lines"); }
+
+void SetCriteria(QWidget *window, const QList<std::pair<const char *, QString>> &criteria) {
+    for (const auto &[control, text] : criteria) {
+        auto *edit = window->findChild<QLineEdit *>(QLatin1String(control));
+        if (!edit)
+            Fail("no criterion", QLatin1String(control));
+        edit->setText(text);
+    }
+}
+
+// The search button pressed and released: the wait notice, then the search.
+void Search(SearchWindow *w, const QString &what) {
+    Report(what, [&] {
+        w->btnCercaMouseDown();
+        w->btnCercaClick();
+    }, [&] { return Lines(w->lstRecords); });
+}
+
+// The find box with a text no line holds: every line is read.
+void FindNothing(const QString &what, QLineEdit *box, const std::function<void()> &find, RecordList *list) {
+    box->setText(QStringLiteral("voce che non c'è"));
+    Report(what, find, [&] { return Count(list->count(), "lines read"); });
+}
+
+QString Cut(const QString &text) { return text.size() > 24 ? text.left(22) + QStringLiteral("..") : text; }
+
+// A double-click on the middle line: the whole archive is read for the records of that line,
+// written back into `editor`'s `control` (emptied first, so that the result shows).
+void DoubleClick(ListWindow *w, QWidget *editor, const QString &what, const QString &control = "lblPosizione") {
+    w->lstRecords->selectRow(w->lstRecords->count() / 2);
+    SetControlText(editor, control, QString());
+    Report(what, [&] { w->lstRecordsDblClick(); }, [&] {
+        const QString back = TrimmedText(editor, control);
+        return Produced(!back.isEmpty(), control == QLatin1String("lblPosizione") ? QStringLiteral("card ") + back
+                                                                                 : Cut(back));
+    });
+}
+
+// A list that fills itself: its show and the double-click.
+void SelfFillingList(const QString &name, const std::function<void()> &command, QWidget *editor) {
+    Open(command, [&](QDialog *d) {
+        auto *w = As<ListWindow>(d);
+        Report(name + QStringLiteral(", fill on show"), [&] { w->show(); }, [&] { return Lines(w->lstRecords); });
+        DoubleClick(w, editor, name + QStringLiteral(", double-click lookup"));
+    });
+}
+
+// The search of an editor, opened twice as the operator would: two criteria, then none (every
+// card listed) with find and the double-click that loads the chosen card into the editor.
+void Searches(const QString &name, const std::function<void()> &command, QWidget *editor,
+              const QList<std::pair<const char *, QString>> &criteria) {
+    Open(command, [&](QDialog *d) {
+        auto *w = As<SearchWindow>(d);
+        w->show();
+        SetCriteria(w, criteria);
+        Search(w, name + QStringLiteral(", 2 criteria"));
+    });
+    Open(command, [&](QDialog *d) {
+        auto *w = As<SearchWindow>(d);
+        w->show();
+        Search(w, name + QStringLiteral(", no criterion"));
+        FindNothing(name + QStringLiteral(", find (not found)"), w->txtTrova, [&] { w->btnTrovaClick(); },
+                    w->lstRecords);
+        DoubleClick(w, editor, name + QStringLiteral(", double-click lookup"));
+    });
+}
+
+// Writes `bytes` bytes into a new file in `folder` in blocks of a mebibyte and forces them to
+// disk: what an export file costs at the least. Best of three.
+double WriteAndSync(const QString &folder, qint64 bytes) {
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("orbisan-bench-write.tmp"));
+    const QByteArray block(1 << 20, 'x');
+    double best = 1e100;
+    for (int round = 0; round < 3; ++round) {
+        best = std::min(best, Time([&] {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            if (fd < 0)
+                Fail("cannot write", QString::fromLocal8Bit(path));
+            for (qint64 done = 0; done < bytes;) {
+                const ssize_t n = ::write(fd, block.constData(), size_t(std::min<qint64>(block.size(), bytes - done)));
+                if (n <= 0)
+                    Fail("cannot write", QString::fromLocal8Bit(path));
+                done += n;
+            }
+            if (::fsync(fd) != 0 || ::close(fd) != 0)
+                Fail("cannot sync", QString::fromLocal8Bit(path));
+        }));
+        ::unlink(path.constData());
+    }
+    return best;
+}
+
+// The export window: its preview filled on show, then the export file, against writing and
+// syncing the same number of bytes.
+void Export(const QString &name, const std::function<void()> &command) {
+    Open(command, [&](QDialog *d) {
+        auto *w = As<ExportWindow>(d);
+        Report(name + QStringLiteral(" preview, fill on show"), [&] { w->show(); }, [&] {
+            return Count(w->rows().rows(), "rows") + QStringLiteral(" x %1").arg(w->rows().columns());
+        });
+        const QString file = programFile(w->options().fileName);
+        QFile::remove(file);
+        const double ms = Time([&] { w->cmdEsportaClick(); });
+        const qint64 size = QFileInfo(file).size();
+        const double writeMs = WriteAndSync(services().programFolder(), size);
+        PrintLine(QStringLiteral("write and fsync a file of the export's size"), writeMs,
+                  QStringLiteral("%1 MB, best of three").arg(size / 1e6, 0, 'f', 1));
+        PrintLine(name + QStringLiteral(" file write"), ms,
+                  Produced(size > 0, QStringLiteral("%1 MB").arg(size / 1e6, 0, 'f', 1)), writeMs);
+        QFile::remove(file);
+    });
+}
+
+// ---------------------------------------------------------------- the kinds
+
+// The resident memory once the editors that open the windows are up, before any window opens.
+long g_before = 0;
+void Before() {
+    g_before = ResidentMiB();
+    std::printf("resident before the first window: %ld MiB\n", g_before);
+}
+
+// Every window and its lists gone (the editors stay, as they do in the program).
+void AfterClose() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    const long after = ResidentMiB();
+    std::printf("peak memory %ld MiB, after close %ld MiB (%+ld MiB against before the first window)\n", PeakMiB(),
+                after, after - g_before);
+}
+
+// An editor of year archives shown, the benchmark's year typed and opened.
+void OpenYear(QWidget *editor, const std::function<void()> &open) {
+    editor->show();
+    if (!SetControlText(editor, QStringLiteral("txtAnno"), BenchYear()))
+        Fail("no year field in", editor->objectName());
+    open();
+}
+
+// A picker of the job sheet: every card listed, one chosen into the sheet (its `control` shows it).
+void SheetPicker(const std::function<void()> &command, TfrmLavoro &sheet, const QString &control) {
+    Open(command, [&](QDialog *d) {
+        auto *w = As<SearchWindow>(d);
+        w->show();
+        Search(w, QStringLiteral("picker (job sheet), no criterion"));
+        DoubleClick(w, &sheet, QStringLiteral("picker, double-click into the job sheet"), control);
+    });
+}
+
+void ComputerSteps() {
+    TfrmComputer editor;
+    TfrmLavoro sheet; // the job sheet takes a computer through the picker
+    editor.show();
+    OpenYear(&sheet, [&] { sheet.btnApriClick(); });
+    Before();
+
+    Searches(QStringLiteral("search"), [&] { editor.cmdTrovaClick(); }, &editor,
+             {{"txtMarca", QStringLiteral("dell")}, {"txtRAM", QStringLiteral("16 gb")}});
+    SelfFillingList(QStringLiteral("available now"), [&] { editor.cmdDisponibiliClick(); }, &editor);
+    SelfFillingList(QStringLiteral("on order"), [&] { editor.cmdIndisponibiliClick(); }, &editor);
+    Export(QStringLiteral("export"), [&] { editor.cmdEsportaClick(); });
+    SheetPicker([&] { sheet.impComputerClick(); }, sheet, QStringLiteral("txtMarca"));
+    AfterClose();
+}
+
+void CustomerSteps() {
+    TfrmAnagrafica editor;
+    TfrmLavoro sheet; // the job sheet takes its customer through the picker
+    editor.show();
+    OpenYear(&sheet, [&] { sheet.btnApriClick(); });
+    Before();
+
+    Searches(QStringLiteral("search"), [&] { editor.cmdTrovaClick(); }, &editor,
+             {{"txtCliente", QStringLiteral("rossi")}, {"txtCitta", QStringLiteral("roma")}});
+    SelfFillingList(QStringLiteral("to call back"), [&] { editor.cmdRicontattaClick(); }, &editor);
+    SelfFillingList(QStringLiteral("advertising"), [&] { editor.cmdPubblicitaClick(); }, &editor);
+    Export(QStringLiteral("export"), [&] { editor.cmdEsportaClick(); });
+    SheetPicker([&] { sheet.impClienteClick(); }, sheet, QStringLiteral("txtCliente"));
+    AfterClose();
+}
+
+void ArticleSteps() {
+    TfrmMagazzino editor;
+    TfrmMenuRiepilogo inventory;  // the inventory's type prompt
+    TfrmFatture invoice;          // its rows take articles through the picker
+    editor.show();
+    inventory.show();
+    OpenYear(&invoice, [&] { invoice.btnApriClick(); });
+    Before();
+
+    Searches(QStringLiteral("search"), [&] { editor.cmdTrovaClick(); }, &editor,
+             {{"txtTipologia", QStringLiteral("ssd")}, {"txtMarca", QStringLiteral("samsung")}});
+    SelfFillingList(QStringLiteral("below stock"), [&] { editor.cmdSottoscortaClick(); }, &editor);
+    Export(QStringLiteral("export"), [&] { editor.cmdEsportaClick(); });
+
+    for (const QString &type : {QString(), QStringLiteral("monitor")}) {
+        const QString name = type.isEmpty() ? QStringLiteral("inventory, every article")
+                                            : QStringLiteral("inventory, type \"%1\"").arg(type);
+        inventory.txtTipologia->setText(type);
+        inventory.btnVisualizzaMouseDown();
+        Open([&] { inventory.btnVisualizzaClick(); }, [&](QDialog *d) {
+            auto *w = As<TfrmRiepilogo>(d);
+            Report(name + QStringLiteral(", fill on show"), [&] { w->show(); }, [&] {
+                return Lines(w->lstRecords) + QStringLiteral(", ") + Trim(w->lblTotale->text());
+            });
+            if (type.isEmpty())
+                FindNothing(name + QStringLiteral(", find (not found)"), w->txtTrova, [&] { w->btnTrovaClick(); },
+                            w->lstRecords);
+        });
+    }
+
+    // The picker of the invoice's first row: every article, one chosen with a click, imported
+    // as it is; then two criteria, one chosen and imported lowering its stock by the row's
+    // quantity (none on a new row: the stock is rewritten as it was).
+    const DocumentRowControls &row = invoice.row(1);
+    Open([&] { invoice.impMagClick(1); }, [&](QDialog *d) {
+        auto *w = As<TfrmImportaMagazzino>(d);
+        w->show();
+        Search(w, QStringLiteral("picker (invoice row), no criterion"));
+        w->lstRecords->selectRow(-1);
+        Report(QStringLiteral("picker, click on a line (its article shown)"),
+               [&] { w->lstRecords->selectRow(w->lstRecords->count() / 2); },
+               [&] { return Produced(!w->lblCodice->text().isEmpty(), w->lblCodice->text()); });
+        row.txtCodice->clear();
+        Report(QStringLiteral("picker, import without changing the stock"), [&] { w->btnNonAggiornareClick(); },
+               [&] { return Produced(!row.txtCodice->text().isEmpty(), QStringLiteral("row 1: ") + row.txtCodice->text()); });
+    });
+    Open([&] { invoice.impMagClick(1); }, [&](QDialog *d) {
+        auto *w = As<TfrmImportaMagazzino>(d);
+        w->show();
+        SetCriteria(w, {{"txtTipologia", QStringLiteral("ssd")}, {"txtMarca", QStringLiteral("samsung")}});
+        Search(w, QStringLiteral("picker, 2 criteria"));
+        w->lstRecords->selectRow(w->lstRecords->count() / 2);
+        row.txtCodice->clear();
+        Report(QStringLiteral("picker, import lowering the stock"), [&] { w->btnAggiornaClick(); },
+               [&] { return Produced(!row.txtCodice->text().isEmpty(), QStringLiteral("row 1: ") + row.txtCodice->text()); });
+    });
+    AfterClose();
+}
+
+void JobSheetSteps() {
+    TfrmLavoro editor;
+    OpenYear(&editor, [&] { editor.btnApriClick(); });
+    Before();
+
+    Searches(QStringLiteral("search"), [&] { editor.cmdTrovaClick(); }, &editor,
+             {{"txtStato", QStringLiteral("riparato")}, {"txtCitta", QStringLiteral("roma")}});
+    SelfFillingList(QStringLiteral("not paid"), [&] { editor.cmdSospeseClick(); }, &editor);
+    Export(QStringLiteral("export"), [&] { editor.cmdEsportaClick(); });
+    AfterClose();
+}
+
+void ContractSteps() {
+    TfrmContratti editor;
+    editor.show();
+    Before();
+
+    Searches(QStringLiteral("search"), [&] { editor.cmdTrovaClick(); }, &editor,
+             {{"txtCliente", QStringLiteral("rossi")}, {"txtCitta", QStringLiteral("roma")}});
+    SelfFillingList(QStringLiteral("expired"), [&] { editor.cmdScadutiClick(); }, &editor);
+    Export(QStringLiteral("export"), [&] { editor.cmdEsportaClick(); });
+    AfterClose();
+}
+
+void Summary(DocumentEditor &editor, const QString &windowClass, const QString &name, int choice) {
+    Open([&] { editor.openSatellite(windowClass); }, [&](QDialog *d) {
+        auto *w = As<PeriodSummaryWindow>(d);
+        auto result = [&] { return Lines(w->lstRecords) + QStringLiteral(", ") + Trim(w->lblTotale->text()); };
+        if (choice < 0) {
+            // The year's summary reads the archive as it shows.
+            Report(name + QStringLiteral(", scan on show"), [&] { w->show(); }, result);
+            FindNothing(name + QStringLiteral(", find (not found)"), w->txtTrova, [&] { w->btnTrovaClick(); },
+                        w->lstRecords);
+        } else {
+            w->show();
+            w->cboSelezione->setCurrentIndex(choice);
+            Report(name, [&] { w->btnVisualizzaClick(); }, result);
+        }
+    });
+}
+
+void Chart(IncomeChartWindow &chart, const QString &name) {
+    chart.show();
+    chart.txtAnno->setText(BenchYear());
+    Report(name, [&] { chart.btnApriClick(); }, [&] {
+        double sum = 0;
+        for (QLabel *m : chart.mem)
+            sum += double(TextToNumber(m->text()).value_or(0));
+        return Produced(sum > 0, QStringLiteral("12 months, € ") + NumberToText(sum));
+    });
+}
+
+void DocumentSteps() {
+    TfrmFatture invoices;
+    TfrmRicevute receipts;
+    TfrmPreventivi quotes;
+    TfrmStatistiche invoiceChart;
+    TfrmStatisticheRic receiptChart;
+    for (DocumentEditor *e : {static_cast<DocumentEditor *>(&invoices), static_cast<DocumentEditor *>(&receipts),
+                              static_cast<DocumentEditor *>(&quotes)})
+        OpenYear(e, [e] { e->btnApriClick(); });
+    Before();
+
+    const DocumentKind &inv = invoices.kind();
+    Searches(QStringLiteral("invoices: search"), [&] { invoices.openSatellite(inv.winTrova); }, &invoices,
+             {{"txtCliente", QStringLiteral("rossi")}, {"txtCittaCliente", QStringLiteral("roma")}});
+    SelfFillingList(QStringLiteral("invoices: not paid"), [&] { invoices.openSatellite(inv.winSospese); }, &invoices);
+    Export(QStringLiteral("invoices: export"), [&] { invoices.openSatellite(inv.winEsporta); });
+    SelfFillingList(QStringLiteral("quotes: pending"), [&] { quotes.openSatellite(quotes.kind().winSospese); },
+                    &quotes);
+
+    // The import from a quote: its year opened, every quote listed, one copied into the invoice.
+    Open([&] { invoices.openSatellite(inv.winImporta); }, [&](QDialog *d) {
+        auto *w = As<TfrmImportaPreventivi>(d);
+        w->show();
+        w->txtAnno->setText(BenchYear());
+        w->btnApriClick();
+        Search(w, QStringLiteral("invoices: quote import, no criterion"));
+        DoubleClick(w, &invoices, QStringLiteral("invoices: quote import, double-click"), QStringLiteral("txtCliente"));
+    });
+
+    for (DocumentEditor *e : {static_cast<DocumentEditor *>(&invoices), static_cast<DocumentEditor *>(&receipts)}) {
+        const DocumentKind &k = e->kind();
+        const QString noun = e == &invoices ? QStringLiteral("invoices") : QStringLiteral("receipts");
+        Summary(*e, k.winRiepMensile, noun + QStringLiteral(": month summary (March)"), 2);
+        Summary(*e, k.winRiepTrimestrale, noun + QStringLiteral(": quarter summary (2nd)"), 1);
+        Summary(*e, k.winRiepAnnuale, noun + QStringLiteral(": year summary"), -1);
+    }
+    Chart(invoiceChart, QStringLiteral("invoices: income chart scan"));
+    Chart(receiptChart, QStringLiteral("receipts: income chart scan"));
+    AfterClose();
+}
+
+// ---------------------------------------------------------------- one kind
+
+int RunKind(Kind kind, int records, const QString &base, int argc, char **argv) {
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+    Application app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallFontSubstitutions();
+    FormatSetup();
+
+    const QString count = QLocale(QLocale::English).toString(records);
+    const QString folder = QStringLiteral("%1/orbisan-bench-%2-%3/").arg(base, KindName(kind)).arg(records);
     QDir().mkpath(folder);
-    BenchServices services(folder);
-    installServices(&services);
-    const QString path = programFile(QLatin1String(kComputerFile));
-    const QString count = QLocale(QLocale::English).toString(cards);
+    BenchServices host(folder);
+    installServices(&host);
+    g_services = &host;
 
-    if (QFileInfo(path).size() == qint64(cards) * kComputerRecordSize)
-        std::printf("reusing %s\n", qPrintable(path));
+    const QStringList files = ArchiveFiles(kind, folder);
+    std::printf("== %s: %s records, %s\n", qPrintable(KindName(kind)), qPrintable(count), qPrintable(files.first()));
+    if (ArchivesReady(kind, folder, records))
+        std::printf("reusing the archive\n");
     else
-        Report(QStringLiteral("generate %1 cards").arg(count), [&] { WriteArchive(path, cards); },
-               [&] { return QStringLiteral("%1 MB").arg(QFileInfo(path).size() / 1e6, 0, 'f', 1); });
+        Report(QStringLiteral("generate %1 records").arg(count), [&] { WriteArchives(kind, folder, records); },
+               [&] { return QStringLiteral("%1 MB").arg(QFileInfo(files.first()).size() / 1e6, 0, 'f', 1); });
 
-    long sum = 0;
+    long seen = 0;
     auto readAll = [&] {
-        sum = 0;
-        ArchiveFile a(path, kComputerRecordSize);
+        seen = 0;
+        ArchiveFile a(files.first(), RecordSize(kind));
         a.scan([&](int, const char *data) {
-            sum += data[0] != 0;
+            seen += data[0] != 0;
             return true;
         });
     };
@@ -160,48 +570,84 @@ int main(int argc, char **argv) {
     // machine makes one read vary by two or three times).
     readAll();
     double best = 1e100;
-    for (int i = 0; i < 2; ++i) {
-        QElapsedTimer t;
-        t.start();
-        readAll();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
+    for (int i = 0; i < 2; ++i)
+        best = std::min(best, Time(readAll));
     const double last = Report(QStringLiteral("plain sequential read (1 MiB blocks)"), readAll,
-                               [&] { return QStringLiteral("%1 records").arg(sum); });
+                               [&] { return Count(int(seen), "records"); });
     g_readMs = std::min(best, last);
-    std::printf("%-46s %9.1f ms\n", "sequential read, best of three", g_readMs);
+    std::printf("%-50s %10.1f ms\n", "sequential read, best of three", g_readMs);
 
-    {
-        TfrmTrovaComputer w(nullptr);
-        w.show();
-        w.findChild<QLineEdit *>("txtMarca")->setText("dell");
-        w.findChild<QLineEdit *>("txtRAM")->setText("16 gb");
-        Report(QStringLiteral("search, 2 criteria (score, lines, sort, fill)"), [&] { w.btnCercaClick(); },
-               [&] { return QStringLiteral("%1 lines").arg(w.lstRecords->count()); });
+    switch (kind) {
+    case Kind::Computer: ComputerSteps(); break;
+    case Kind::Customer: CustomerSteps(); break;
+    case Kind::Article: ArticleSteps(); break;
+    case Kind::JobSheet: JobSheetSteps(); break;
+    case Kind::Contract: ContractSteps(); break;
+    case Kind::Document: DocumentSteps(); break;
     }
-    {
-        TfrmTrovaComputer w(nullptr);
-        w.show();
-        Report(QStringLiteral("search, no criterion (every card listed)"), [&] { w.btnCercaClick(); },
-               [&] { return QStringLiteral("%1 lines").arg(w.lstRecords->count()); });
-        w.txtTrova->setText("scheda che non c'e");
-        Report(QStringLiteral("find over the whole list (not found)"), [&] { w.btnTrovaClick(); });
-        w.lstRecords->selectRow(w.lstRecords->count() / 2);
-        Report(QStringLiteral("double-click lookup (whole archive)"), [&] { w.lstRecordsDblClick(); });
+    if (host.unexpected || g_empty)
+        std::printf("FAILED: %d unexpected message boxes or windows, %d steps that produced nothing\n",
+                    host.unexpected, g_empty);
+    std::fflush(stdout);
+    installServices(nullptr);
+    return host.unexpected == 0 && g_empty == 0 ? 0 : 1;
+}
+
+// "--kind all": each kind in a process of its own, one after the other.
+int RunAll(const char *self, const QString &records, const QString &base) {
+    int failed = 0;
+    for (const QString &name : KindNames()) {
+        const QByteArray kind = name.toLatin1(), count = records.toLatin1(), folder = QFile::encodeName(base);
+        char *args[] = {const_cast<char *>(self), const_cast<char *>("--kind"), const_cast<char *>(kind.constData()),
+                        const_cast<char *>(count.constData()), const_cast<char *>(folder.constData()), nullptr};
+        std::fflush(stdout);
+        pid_t child = 0;
+        int status = 0;
+        if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, args, environ) != 0 ||
+            waitpid(child, &status, 0) != child) {
+            Fail("cannot run", name);
+        }
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::printf("%s: FAILED (status %d)\n", qPrintable(name), status);
+            ++failed;
+        }
+        std::printf("\n");
     }
-    {
-        TfrmDisponibili w(nullptr);
-        Report(QStringLiteral("availability list, fill on show"), [&] { w.show(); },
-               [&] { return QStringLiteral("%1 lines").arg(w.lstRecords->count()); });
+    return failed ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const char *usage =
+        "usage: orbisan-bench-lists [--kind computer|customer|article|jobsheet|contract|document|all] "
+        "[records [folder]]\n";
+    QString kind = QStringLiteral("computer");
+    QStringList rest;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--kind") && i + 1 < argc)
+            kind = QString::fromLocal8Bit(argv[++i]);
+        else if (arg.startsWith(QLatin1String("--kind=")))
+            kind = arg.mid(7);
+        else
+            rest.append(arg);
     }
-    {
-        TfrmExpComputer w(nullptr);
-        Report(QStringLiteral("export preview, fill on show"), [&] { w.show(); },
-               [&] { return QStringLiteral("%1 rows x 25").arg(w.rows().rows()); });
-        Report(QStringLiteral("export file write"), [&] { w.cmdEsportaClick(); },
-               [&] { return QStringLiteral("%1 MB").arg(QFileInfo(programFile("Computer.xls")).size() / 1e6, 0, 'f', 1); });
+    bool ok = true;
+    const QString recordsText = rest.value(0, QStringLiteral("100000")).remove(QLatin1Char(','));
+    const int records = recordsText.toInt(&ok);
+    const qsizetype known = KindNames().indexOf(kind);
+    if (!ok || records <= 0 || rest.size() > 2 || (known < 0 && kind != QLatin1String("all"))) {
+        std::fputs(usage, stderr);
+        return 2;
     }
-    QFile::remove(programFile("Computer.xls"));
-    std::printf("peak memory %ld MiB, messages %d\n", PeakMiB(), services.messages);
-    return services.messages == 0 ? 0 : 1;
+    const QString base = rest.size() > 1 ? rest[1] : QDir::tempPath();
+    if (kind == QLatin1String("all"))
+        return RunAll(argv[0], recordsText, base);
+    // Qt gets only the program's name.
+    int qtArgc = 1;
+    char *qtArgv[] = {argv[0], nullptr};
+    return RunKind(Kind(known), records, base, qtArgc, qtArgv);
 }

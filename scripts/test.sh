@@ -28,5 +28,5 @@ cmake --build build-asan --parallel
 # The benchmarks as a smoke test: a step that faults or breaks fails the run.
 bench=$(mktemp -d)
 trap 'rm -rf "$bench"' EXIT
-build-asan/bench/orbisan-bench-lists 3000 "$bench"
+build-asan/bench/orbisan-bench-lists --kind all 3000 "$bench"
 build-asan/bench/orbisan-bench-startup 2
