@@ -51,6 +51,8 @@ constexpr int kEdit = 24;
 
 const QString kNotYet = QStringLiteral(
     "Questa funzione sarà disponibile in una prossima versione del programma.");
+const QString kRenumbered = QStringLiteral("Il numero proposto era già stato assegnato da un'altra postazione: il "
+                                           "documento è stato registrato con il numero %1.");
 
 QString two(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
 
@@ -572,6 +574,7 @@ void DocumentEditor::clearDocument() {
     showPage(1);
     chkSaldata->setChecked(false);
     lblPosizione->clear();
+    m_card->forgetProposal();
     // On the year panel the focus stays in the year.
     if (panContainer->isVisible())
         txtCliente->setFocus(Qt::OtherFocusReason);
@@ -592,13 +595,16 @@ void DocumentEditor::cmdNuovoClick() {
         return;
     }
     clearDocument();
-    const std::optional<QString> number =
-        ProposedDocumentNumber(lblInizio->text(), count, lblSolare->text(), services().today());
+    auto numberFor = [start = lblInizio->text(), option = lblSolare->text()](int stored) {
+        return ProposedDocumentNumber(start, stored, option, services().today());
+    };
+    const std::optional<QString> number = numberFor(count);
     if (!number) {
         services().message(MsgKind::Error, msg::AccessFailure, this);
         return;
     }
     txtNumFatt->setText(*number);
+    m_card->proposeNumber({QStringLiteral("txtNumFatt"), count, *number, numberFor, kRenumbered});
     txtData->setText(DateToText(services().today()));
     txtCliente->setFocus(Qt::OtherFocusReason);
 }

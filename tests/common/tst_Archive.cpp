@@ -43,14 +43,21 @@ QByteArray recordOf(int size, char fill, int number) {
     return r;
 }
 
-// Worker mode of this executable: appends `n` records tagged `tag` once the go file exists.
-int appendWorker(const QString &path, const QString &go, int n, char tag) {
+// Worker mode of this executable: appends `n` records tagged `tag` once the go file exists;
+// `numbered`, each numbered from the count it is appended at, as a new document is.
+int appendWorker(const QString &path, const QString &go, int n, char tag, bool numbered = false) {
     while (!QFile::exists(go))
         QThread::usleep(200);
     try {
         for (int i = 0; i < n; ++i) {
             ArchiveFile f(path, kRecordSize);
-            f.append(recordOf(kRecordSize, tag, i));
+            if (numbered)
+                f.append([&](int count) {
+                    QThread::usleep(50); // widens the gap an unlocked count would lose in
+                    return recordOf(kRecordSize, tag, count + 1);
+                });
+            else
+                f.append(recordOf(kRecordSize, tag, i));
             f.close();
         }
     } catch (const std::exception &e) {
@@ -417,6 +424,38 @@ private slots:
         QCOMPARE(seen.size(), 2 * n);
     }
 
+    // Two workstations numbering new records from the count: counting, numbering and
+    // appending are one step, so each record holds its own number and none is given twice.
+    void twoProcessesNumberingFromTheCount() {
+        const QString p = path("numerati.pro"), go = path("go-number");
+        const int n = 200;
+        QList<QProcess *> workers;
+        for (char tag : {'A', 'B'}) {
+            auto *w = new QProcess(this);
+            w->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            w->start(QCoreApplication::applicationFilePath(),
+                     {"--number-worker", p, go, QString::number(n), QString(QLatin1Char(tag))});
+            QVERIFY(w->waitForStarted());
+            workers << w;
+        }
+        orbtest::writeFile(go, "go");
+        for (QProcess *w : workers) {
+            QVERIFY(w->waitForFinished(120000));
+            QCOMPARE(w->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(w->exitCode(), 0);
+        }
+        ArchiveFile f(p, kRecordSize);
+        QCOMPARE(f.count(), 2 * n);
+        int misnumbered = 0;
+        f.scan([&](int number, const char *data) {
+            const QByteArray r(data, kRecordSize);
+            if (r != recordOf(kRecordSize, r.back(), number))
+                ++misnumbered;
+            return true;
+        });
+        QCOMPARE(misnumbered, 0);
+    }
+
     void updateWritesBackOnlyWhatItIsAsked() {
         const int size = 64;
         const QString p = path("aggiorna.pro");
@@ -517,6 +556,9 @@ int main(int argc, char **argv) {
     if (argc == 6 && std::strcmp(argv[1], "--append-worker") == 0)
         return appendWorker(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]),
                             argv[5][0]);
+    if (argc == 6 && std::strcmp(argv[1], "--number-worker") == 0)
+        return appendWorker(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]),
+                            argv[5][0], true);
     if (argc == 5 && std::strcmp(argv[1], "--update-worker") == 0)
         return updateWorker(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]));
     QCoreApplication app(argc, argv);

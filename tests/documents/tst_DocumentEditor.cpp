@@ -60,6 +60,14 @@ void fillRequired(DocumentEditor &e) {
     e.txtData->setText("11/12/2026");
 }
 
+// The text of a field in a stored record.
+QString storedText(const QByteArray &record, const QString &control) {
+    for (const Slot &s : DocumentSlots())
+        if (s.control == control)
+            return QString::fromLatin1(record.mid(s.offset + 1, quint8(record[s.offset])));
+    return "no field " + control;
+}
+
 } // namespace
 
 class TestDocumentEditor : public QObject {
@@ -302,6 +310,66 @@ private slots:
         QCOMPARE(env.s->lastKind(), MsgKind::Warning);
         QCOMPARE(env.s->lastMessage(), msg::AccessFailure);
         QCOMPARE(e.lblPosizione->text(), QString());
+    }
+
+    // Another workstation saves a document between New and the save: the number proposed is
+    // taken, so the document is stored with the next one and the operator told. A number typed
+    // by hand is kept.
+    void numberTakenMeanwhile_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("savedMeanwhile");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("one saved meanwhile") << "" << 1 << "" << "4";
+        QTest::newRow("two, with the year") << "Sì" << 2 << "" << "5/2026";
+        QTest::newRow("none saved meanwhile") << "" << 0 << "" << "3";
+        QTest::newRow("typed by hand") << "" << 1 << "3/A" << "3/A";
+    }
+    void numberTakenMeanwhile() {
+        QFETCH(QString, option);
+        QFETCH(int, savedMeanwhile);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        Env env;
+        SettingsWrite(ini::NumerazioneFatture, ini::AnnoSolare, option);
+        const QString archive = env.archive(DocumentKindId::Invoice);
+        orbtest::writeFile(archive, QByteArray(2 * orbtest::kDocumentSize, '\0'));
+        DocumentEditor &e = env.open(DocumentKindId::Invoice);
+        e.cmdNuovoClick();
+        const QString proposed = e.txtNumFatt->text();
+        QCOMPARE(proposed, option.isEmpty() ? QString("3") : QString("3/2026"));
+        if (!typed.isEmpty())
+            e.txtNumFatt->setText(typed);
+        e.txtCliente->setText("Rossi Mario");
+        {
+            ArchiveFile other(archive, orbtest::kDocumentSize);
+            Record r(DocumentLayout());
+            r.setText(DocumentField::NumFatt, proposed);
+            for (int i = 0; i < savedMeanwhile; ++i)
+                other.append(r.bytes());
+        }
+        env.s->clearRecords();
+        e.cmdSalvaClick();
+        QStringList told{msg::CardInserted};
+        if (stored != proposed && typed.isEmpty())
+            told << "Il numero proposto era già stato assegnato da un'altra postazione: il documento è stato "
+                    "registrato con il numero " + stored + ".";
+        QCOMPARE(env.s->messages.size(), told.size());
+        for (int i = 0; i < told.size(); ++i) {
+            QCOMPARE(env.s->messages[i].kind, MsgKind::Information);
+            QCOMPARE(env.s->messages[i].text, told[i]);
+        }
+        const int number = 3 + savedMeanwhile;
+        QCOMPARE(e.lblPosizione->text(), QString::number(number));
+        QCOMPARE(e.txtNumFatt->text(), stored);
+        QCOMPARE(storedText(orbtest::readFile(archive).mid((number - 1) * orbtest::kDocumentSize), "txtNumFatt"), stored);
+
+        // Saved again, the document is rewritten as it stands, without a word on its number.
+        env.s->clearRecords();
+        e.cmdSalvaClick();
+        QCOMPARE(env.s->messages.size(), 1);
+        QCOMPARE(env.s->lastMessage(), msg::ChangesSaved);
+        QCOMPARE(QFileInfo(archive).size(), qint64(number) * orbtest::kDocumentSize);
     }
 
     void proposedNumber_data() {
