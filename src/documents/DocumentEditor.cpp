@@ -633,6 +633,8 @@ void DocumentEditor::setTotalsTexts(const DocumentTotalsTexts &t) {
         const DocumentRowControls &r = m_rows[i];
         r.txtQuant->setText(t.rows[i].quantity);
         r.txtPrezzo->setText(t.rows[i].price);
+        if (r.txtPercSconto->text() != t.rows[i].discount) // the totals never change it; a save may cut it
+            r.txtPercSconto->setText(t.rows[i].discount);
         r.txtImporto->setText(t.rows[i].amount);
     }
     txtPercIva->setText(t.vatRate);
@@ -678,6 +680,11 @@ bool DocumentEditor::checkBeforeSave() {
         return refuse(QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
                                      "necessario indicare una data valida nel formato gg/mm/anno."),
                       QStringLiteral("txtData"));
+    // What is stored is on screen: numbers as their fields keep them (the totals have checked
+    // that each fits).
+    DocumentTotalsTexts stored = totals.texts;
+    FitDocumentNumbers(stored);
+    setTotalsTexts(stored);
     return true;
 }
 

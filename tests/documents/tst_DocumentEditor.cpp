@@ -372,6 +372,71 @@ private slots:
         QCOMPARE(QFileInfo(archive).size(), qint64(number) * orbtest::kDocumentSize);
     }
 
+    // A number longer than its record field is cut only where it keeps its value; otherwise the
+    // save refuses, naming the field.
+    void numbersCutToTheirFields_data() {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("vatRate");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");  // what the field keeps; "" when the save is refused
+        QTest::addColumn<QString>("message"); // the refusal
+        QTest::addColumn<QString>("focus");
+        const QString computed = "Per poter salvare la scheda è necessario ridurre le quantità o i prezzi.";
+        const QString typed = "Per poter salvare la scheda è necessario correggere il valore indicato.";
+        QTest::newRow("fits") << "1" << "1234567,50" << "0" << "txtTotFattura" << "1234567,50" << "" << "";
+        QTest::newRow("amount cut to its integer part")
+            << "1" << "1234567890" << "0" << "txtImporto01" << "1234567890" << "" << "";
+        QTest::newRow("total cut to its integer part")
+            << "1" << "1234567890" << "0" << "txtTotFattura" << "1234567890" << "" << "";
+        QTest::newRow("imported price, decimal zeros cut")
+            << "2" << "99,0000000000" << "0" << "txtPrezzo01" << "99,0000000" << "" << "";
+        QTest::newRow("long integer part")
+            << "999" << "99999999" << "0" << "txtImporto01" << ""
+            << "Attenzione: l'importo della riga 1 supera i 10 caratteri che l'archivio può contenere.\n\r\n\r" + computed
+            << "txtQuant01";
+        QTest::newRow("significant decimal")
+            << "0,25" << "1234567,89" << "0" << "txtImporto01" << ""
+            << "Attenzione: l'importo della riga 1 supera i 10 caratteri che l'archivio può contenere.\n\r\n\r" + computed
+            << "txtQuant01";
+        QTest::newRow("imported price")
+            << "1" << "123456789,5" << "0" << "txtPrezzo01" << ""
+            << "Attenzione: il prezzo della riga 1 supera i 10 caratteri che l'archivio può contenere.\n\r\n\r" + typed
+            << "txtPrezzo01";
+        QTest::newRow("exponent form")
+            << "1" << "5" << "2,20000000E1" << "txtPercIva" << ""
+            << "Attenzione: l'aliquota IVA supera i 10 caratteri che l'archivio può contenere.\n\r\n\r" + typed
+            << "txtPercIva";
+    }
+    void numbersCutToTheirFields() {
+        QFETCH(QString, quantity);
+        QFETCH(QString, price);
+        QFETCH(QString, vatRate);
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        Env env;
+        DocumentEditor &e = env.open(DocumentKindId::Invoice);
+        fillRequired(e);
+        e.row(1).txtQuant->setText(quantity);
+        e.row(1).txtPrezzo->setText(price); // set as an import writes it, past what can be typed
+        e.txtPercIva->setText(vatRate);
+        e.cmdSalvaClick();
+        const QString archive = env.archive(DocumentKindId::Invoice);
+        if (stored.isEmpty()) {
+            QCOMPARE(env.s->messages.size(), 1);
+            QCOMPARE(env.s->lastKind(), MsgKind::Warning);
+            QCOMPARE(env.s->lastMessage(), message);
+            QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+            QVERIFY(!QFileInfo::exists(archive));
+            return;
+        }
+        QCOMPARE(env.s->lastMessage(), msg::CardInserted);
+        QCOMPARE(storedText(orbtest::readFile(archive), field), stored);
+        QCOMPARE(ControlText(&e, field), stored); // what is stored is on screen
+    }
+
     void proposedNumber_data() {
         QTest::addColumn<QString>("start");
         QTest::addColumn<int>("count");
