@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 
@@ -53,14 +54,14 @@ const Standard kStandard[] = {
 
 static_assert(std::size(kStandard) == size_t(CardAction::Exit) + 1, "one standard command per CardAction");
 
-struct NavCommand {
+struct NavigationArrow {
     const char *name;
     NavArrow arrow;
     const char *hint;
     void (CardWindow::*click)();
 };
 
-const NavCommand kNavigation[] = {
+const NavigationArrow kNavigation[] = {
     {"cmdPrimo", NavArrow::First, "Visualizza la prima scheda in archivio.", &CardWindow::cmdPrimoClick},
     {"cmdIndietro", NavArrow::Previous, "Visualizza la scheda precedente in archivio.", &CardWindow::cmdIndietroClick},
     {"cmdAvanti", NavArrow::Next, "Visualizza la scheda successiva in archivio.", &CardWindow::cmdAvantiClick},
@@ -74,6 +75,9 @@ QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))
 CardWindow::CardWindow(const CardDesign &design) : MainWindow(design.reference, design.caption), m_design(design) {
     if (!m_design.table)
         throw std::invalid_argument("card window without a field table");
+    if (m_design.panelSize.isValid())
+        m_design.fieldsWidth =
+            m_design.panelSize.width() - 2 * kMargin - (commandBar() ? 0 : kMargin + kCommandWidth);
     // The first row of each section, counted across the sections.
     int rows = 0;
     for (int s = 0; s < table().sectionCount(); ++s) {
@@ -83,6 +87,13 @@ CardWindow::CardWindow(const CardDesign &design) : MainWindow(design.reference, 
     const int sections = m_sectionFirstRow.size();
     m_bigHeight = sections ? rowTop(sections - 1, table().rowCount(sections - 1) - 1) + kFieldTop + kFieldHeight + 12
                            : 0;
+    if (m_design.panelSize.isValid()) {
+        const int room = m_design.panelSize.height() - fieldsTop() - m_design.lowerHeight - kGap - kStatusHeight -
+                         kMargin;
+        if (room < m_bigHeight)
+            throw std::logic_error("the fields of " + m_design.reference.toStdString() + " do not fit the panel");
+        m_bigHeight = room;
+    }
     layoutPanel();
     buildSections();
     buildFields();
@@ -124,20 +135,27 @@ QRect CardWindow::gridRect(int section, int row, int column, int span) const {
     return QRect(left, rowTop(section, row) + kFieldTop, right - left, kFieldHeight);
 }
 
+// The large frame starts under the command bar, when there is one.
+int CardWindow::fieldsTop() const { return kMargin + (commandBar() ? CommandBar::kHeight + kGap : 0); }
+
 QRect CardWindow::lowerArea() const {
-    return QRect(kMargin, kMargin + m_bigHeight, m_design.fieldsWidth, m_design.lowerHeight);
+    return QRect(kMargin, fieldsTop() + m_bigHeight, m_design.fieldsWidth, m_design.lowerHeight);
 }
 
 void CardWindow::layoutPanel() {
-    const int leftBottom = kMargin + m_bigHeight + m_design.lowerHeight;
-    const QSize size(kMargin + m_design.fieldsWidth + kMargin + kCommandWidth + kMargin,
-                     leftBottom + kGap + kStatusHeight + kMargin);
+    const int leftBottom = fieldsTop() + m_bigHeight + m_design.lowerHeight;
+    const int commandsWidth = commandBar() ? 0 : kCommandWidth + kMargin;
+    const QSize size = m_design.panelSize.isValid() ? m_design.panelSize
+                                                    : QSize(kMargin + m_design.fieldsWidth + kMargin + commandsWidth,
+                                                            leftBottom + kGap + kStatusHeight + kMargin);
     m_panel = FormBuilder(this).centredPanel(QStringLiteral("panSfondo"), size);
     setBackground(QColor(0xE4, 0xE6, 0xEA), Qt::white);
     m_hints = new HoverHints(this, nullptr);
     m_hints->background(m_panel);
     m_commands = frame(QStringLiteral("shpComandi"),
-                       QRect(kMargin + m_design.fieldsWidth + kMargin, kMargin, kCommandWidth, leftBottom - kMargin));
+                       commandBar() ? QRect(kMargin, kMargin, size.width() - 2 * kMargin, CommandBar::kHeight)
+                                    : QRect(kMargin + m_design.fieldsWidth + kMargin, kMargin, kCommandWidth,
+                                            leftBottom - kMargin));
 }
 
 // ---------------------------------------------------------------- building
@@ -159,7 +177,7 @@ void CardWindow::sectionIcon(QWidget *parent, int number, QRect square, IconKind
 void CardWindow::buildSections() {
     if (m_sectionFirstRow.isEmpty())
         return;
-    m_sections = frame(QStringLiteral("shpScheda"), QRect(kMargin, kMargin, m_design.fieldsWidth, m_bigHeight));
+    m_sections = frame(QStringLiteral("shpScheda"), QRect(kMargin, fieldsTop(), m_design.fieldsWidth, m_bigHeight));
     for (int s = 0; s < m_sectionFirstRow.size(); ++s) {
         const int top = rowTop(s, 0);
         sectionIcon(m_sections, s + 1, QRect(16, top + 4, 60, 60), m_design.sections.value(s, IconKind::Computer));
@@ -226,32 +244,42 @@ QWidget *CardWindow::placeField(const QString &name, QWidget *parent, QRect r) {
     return w;
 }
 
+QList<NavCommand> CardWindow::navigationCommands() {
+    QList<NavCommand> out;
+    for (const NavigationArrow &a : kNavigation)
+        out.append({QLatin1String(a.name), a.arrow, QString::fromUtf8(a.hint),
+                    [this, click = a.click] { (this->*click)(); }});
+    return out;
+}
+
+// The status strip; with the commands in a column the record arrows stand at its right.
 void CardWindow::buildStatusBar() {
     FormBuilder p(m_panel);
-    const int top = m_panel->height() - kMargin - kStatusHeight, navWidth = 250;
-    const int barWidth = m_panel->width() - 2 * kMargin - navWidth - kGap;
+    const int top = m_panel->height() - kMargin - kStatusHeight, navWidth = commandBar() ? 0 : 250;
+    const int barWidth = m_panel->width() - 2 * kMargin - (commandBar() ? 0 : navWidth + kGap);
     Shape *bar = p.shape(QStringLiteral("shpStato"), QRect(kMargin, top, barWidth, kStatusHeight), kStatusBar);
     QLabel *panInfo = FormBuilder(bar).label(QStringLiteral("panInfo"), QRect(14, 0, barWidth - 28, kStatusHeight),
                                              m_design.idleText.isEmpty() ? msg::IdleCard : m_design.idleText,
                                              Tahoma(12), Qt::white);
     m_hints->setInfoLabel(panInfo);
+    if (commandBar())
+        return;
 
     Shape *nav = frame(QStringLiteral("shpNavigazione"),
                        QRect(m_panel->width() - kMargin - navWidth, top, navWidth, kStatusHeight));
     FormBuilder n(nav);
     const int side = 26, navY = (kStatusHeight - side) / 2, posWidth = 74;
     int x = (navWidth - (4 * side + posWidth + 4 * 6)) / 2;
-    for (const NavCommand &cmd : kNavigation) {
+    for (const NavCommand &cmd : navigationCommands()) {
         if (cmd.arrow == NavArrow::Next) {
             m_hints->background(n.label(QStringLiteral("lblPosizione"), QRect(x, navY, posWidth, side), QString(),
                                         Verdana(12, true), kCaption, Qt::AlignCenter));
             x += posWidth + 6;
         }
-        Picture *pic = n.picture(QLatin1String(cmd.name), QRect(x, navY, side, side), {});
-        const NavArrow arrow = cmd.arrow;
-        pic->setStates([arrow](ArtState s) { return NavArrowArt(arrow, s); });
-        OnClick(pic, [this, click = cmd.click] { (this->*click)(); });
-        m_hints->hint(pic, QString::fromUtf8(cmd.hint));
+        Picture *pic = n.picture(cmd.name, QRect(x, navY, side, side), {});
+        pic->setStates([arrow = cmd.arrow](ArtState s) { return NavArrowArt(arrow, s); });
+        OnClick(pic, cmd.handler);
+        m_hints->hint(pic, cmd.hint);
         x += side + 6;
     }
 }
@@ -275,11 +303,23 @@ CardCommand CardWindow::command(CardAction action, std::function<void()> handler
             QString::fromUtf8(s.hint), std::move(handler)};
 }
 
+CardCommand CardWindow::navigation() {
+    CardCommand c{{}, IconKind::New, {}, {}, {}};
+    c.navigation = true;
+    return c;
+}
+
 void CardWindow::setCommands(const QList<CardCommand> &commands) {
+    if (commandBar()) {
+        placeCommandBar(commands);
+        return;
+    }
     FormBuilder c(m_commands);
     const int x = (kCommandWidth - kButtonWidth) / 2;
     int y = 12;
     for (const CardCommand &cmd : commands) {
+        if (cmd.navigation)
+            continue; // the column leaves the arrows in the status strip
         Picture *pic = c.command(cmd.name, QRect(x, y, kButtonWidth, kButtonHeight), cmd.icon, cmd.caption);
         OnClick(pic, cmd.handler);
         m_hints->hint(pic, cmd.hint);
@@ -288,6 +328,24 @@ void CardWindow::setCommands(const QList<CardCommand> &commands) {
     y += 8;
     m_hints->background(c.picture(QStringLiteral("imgDecorazione"),
                                   QRect(x, y, kButtonWidth, m_commands->height() - y - 12), ProgramLogoArt(), false));
+}
+
+// Left to right with equal gaps, the record strip where the editor put it.
+void CardWindow::placeCommandBar(QList<CardCommand> commands) {
+    if (std::none_of(commands.cbegin(), commands.cend(), [](const CardCommand &c) { return c.navigation; }))
+        commands.append(navigation());
+    int used = 0;
+    for (const CardCommand &cmd : commands)
+        used += cmd.navigation ? CommandBar::kRecordWidth : CommandBar::kCommandWidth;
+    const int gap = qMax(0, (m_commands->width() - used) / int(commands.size() + 1));
+    CommandBar bar(m_commands, m_hints, kCaption);
+    for (const CardCommand &cmd : commands) {
+        bar.setX(bar.x() + gap);
+        if (cmd.navigation)
+            bar.addRecord(navigationCommands());
+        else
+            bar.add(cmd);
+    }
 }
 
 // ---------------------------------------------------------------- handlers and hooks

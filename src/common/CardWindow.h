@@ -1,9 +1,10 @@
 #pragma once
 // The archive editor every card window derives from. It builds, from the record's field
 // table (FieldTable.h) and a table of commands: the framed field sections with their
-// captions and icons, the command column, the status bar with panInfo, the navigation bar
-// with lblPosizione and its four arrows, the hidden attachment labels, the hover hints, the
-// field conventions and Return chain, and the card engine; it owns the standard handlers.
+// captions and icons, the command column (or a command bar over the fields), the status bar
+// with panInfo, the navigation bar with lblPosizione and its four arrows, the hidden
+// attachment labels, the hover hints, the field conventions and Return chain, and the card
+// engine; it owns the standard handlers.
 //
 // How an editor declares itself (pricelist/ComputerRecord.cpp and Computer.cpp are a whole
 // one, under 200 lines):
@@ -50,6 +51,10 @@
 //       Shape *flags = frame("shpFlag", QRect(lowerArea().topLeft() + QPoint(0, 8), QSize(400, 64)));
 //       placeField("chkRicontatta", flags, {16, 20, 200, 26});
 //   }
+//   // An editor with its commands in a bar over the fields, in a panel of fixed size, puts
+//   // the record strip among them (jobs/Lavoro.cpp):
+//   //   d.commandPlace = CommandPlace::Bar;  d.panelSize = QSize(995, 692);
+//   //   setCommands({..., command(CardAction::Print), navigation(), command(CardAction::Export, ...), ...});
 //   // Its write-backs, in its own file (WriteBack.h):
 //   const WriteBackEntry kPicked("frmTrovaComputer", "anagrafica", [](const RecordView &r, int) { ... });
 //   const WriteBackEntry kAttached("frmAllegaCartella", "anagrafica", "frmAnagrafica");
@@ -65,6 +70,7 @@
 
 #include "common/CardEngine.h"
 #include "common/CardPrintout.h"
+#include "common/CommandBar.h"
 #include "common/FieldTable.h"
 #include "common/Form.h"
 #include "common/HelpTopics.h"
@@ -79,13 +85,11 @@ class QLabel;
 
 namespace orb {
 
-// A command picture of the command column.
-struct CardCommand {
-    QString name;      // "cmdSalva"
-    IconKind icon;
-    QString caption;   // "Salva"
-    QString hint;      // written into panInfo under the pointer
-    std::function<void()> handler;
+// Where the command pictures stand.
+enum class CommandPlace {
+    Column, // a white column right of the fields, top to bottom, a decorative picture under them;
+            // the record arrows in the status strip
+    Bar,    // a bar over the fields, left to right and evenly spaced, the record arrows among them
 };
 
 // The commands every card editor has, with their usual names, captions and hints.
@@ -106,7 +110,10 @@ struct CardDesign {
     QStringList duplicateClears;// what a duplicate empties besides lblPosizione
     bool duplicateDropsHidden = false; // a copy also starts without the table's hidden fields (attachments)
     QString idleText;           // panInfo's design text; default msg::IdleCard
-    int fieldsWidth = 1048;     // the framed fields on the left
+    CommandPlace commandPlace = CommandPlace::Column;
+    QSize panelSize;            // a panel of fixed size: the fields take the width and the large
+                                // frame the height the rest leaves (throws when the rows need more)
+    int fieldsWidth = 1048;     // the framed fields on the left (a fixed panel sets it)
     int lowerHeight = 0;        // room under the large frame for the editor's own frames
     int rowPitch = 48;          // from a caption to the next row's caption
 };
@@ -154,8 +161,10 @@ public:
 protected:
     // A standard command; handler and name may be replaced (Find and Export need a handler).
     CardCommand command(CardAction action, std::function<void()> handler = {}, const QString &name = {});
-    // Builds the command column (once, in the editor's constructor).
+    // Builds the command column or bar (once, in the editor's constructor).
     void setCommands(const QList<CardCommand> &commands);
+    // In a bar: the place of the record strip among the commands (at the end when not given).
+    static CardCommand navigation();
 
     // The centred panel of the window, and the place under the large frame for the editor's
     // own frames (panel coordinates; as high as design().lowerHeight).
@@ -183,6 +192,10 @@ private:
     void buildFields();
     void buildStatusBar();
     void layoutPanel();
+    void placeCommandBar(QList<CardCommand> commands);
+    QList<NavCommand> navigationCommands();
+    bool commandBar() const { return m_design.commandPlace == CommandPlace::Bar; }
+    int fieldsTop() const;
     int rowTop(int section, int row) const;
     QLabel *makeCaption(QWidget *parent, const FieldDecl &f, QRect field);
 

@@ -314,36 +314,24 @@ QVector<ExportColumn> ExportWindow::exportColumns() const {
     return out;
 }
 
-QStringList ExportWindow::previewCells(const RecordView &record) const {
-    QStringList out;
-    if (const QVector<RecordText> *cells = cellTexts())
-        for (const RecordText &c : *cells)
-            out.append(c.text(record));
-    return out;
-}
-
 void ExportWindow::fillPreview() {
     m_model->reset([this] {
         m_rows.clear();
         m_readFailed = false;
         try {
             const RecordLayout &records = layout();
-            const QVector<RecordText> *cells = cellTexts();
+            const QVector<RecordText> &cells = cellTexts();
             std::string bytes;
             std::vector<int> ends;
             ArchiveFile archive(archivePath(), records.size());
             archive.scan([&](int, const char *data) {
-                if (cells) {
-                    bytes.clear();
-                    ends.clear();
-                    for (const RecordText &c : *cells) {
-                        c.append(data, records, bytes);
-                        ends.push_back(int(bytes.size()));
-                    }
-                    m_rows.appendAnsi(bytes, ends);
-                } else {
-                    m_rows.append(previewCells(RecordView(records, data)));
+                bytes.clear();
+                ends.clear();
+                for (const RecordText &c : cells) {
+                    c.append(data, records, bytes);
+                    ends.push_back(int(bytes.size()));
                 }
+                m_rows.appendAnsi(bytes, ends);
                 return true;
             });
             archive.close();

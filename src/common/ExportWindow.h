@@ -6,9 +6,8 @@
 // sheet, columns with their preview and file headers and widths) and overriding:
 //   archivePath()      the archive (programFile(name), or an editor's lblFile path)
 //   layout()           its record layout
-//   previewCells(r)    the cells of a record, one per column, as the preview shows them, or
 //   cellTexts()        the cells declared as fields (RecordText, one per column), built from
-//                      the record bytes: the faster way for large archives
+//                      the record bytes
 //   helpTopic()        the window's help topic
 
 #include "common/Form.h"
@@ -124,9 +123,7 @@ protected:
 
     virtual QString archivePath() const = 0;
     virtual const RecordLayout &layout() const = 0;
-    // By default the declared cells' texts.
-    virtual QStringList previewCells(const RecordView &record) const;
-    virtual const QVector<RecordText> *cellTexts() const { return nullptr; }
+    virtual const QVector<RecordText> &cellTexts() const = 0;
     virtual const HelpTopic &helpTopic() const = 0;
 
     void formShow() override;

@@ -21,6 +21,7 @@
 namespace orb {
 namespace {
 
+constexpr int kWholeNumberGuard = 15; // whole numbers are emptied only past 15 characters
 constexpr int VkReturn = 13, VkBackspace = 8, VkDelete = 46, VkLeft = 37, VkRight = 39;
 
 // A combo's own line edit stands for the combo: the combo gets the keys and the focus.
@@ -298,8 +299,11 @@ private:
             im->setCommitString(QString());
     }
 
+    // Every release while the field has the focus counts, the one of the Tab or Return that
+    // has just brought the focus here included: a text written whole by a picker is cut as soon
+    // as it is entered. The field that Tab or Return has just left is not touched again.
     void keyUp(QKeyEvent *k) {
-        if (k->isAutoRepeat() || neverFiltered(k->key()))
+        if (k->isAutoRepeat() || !m_field->hasFocus())
             return;
         const QString text = fieldText(m_field);
         switch (m_rules.keyUp) {
@@ -456,6 +460,7 @@ FieldRules AmountField(QWidget *next) {
 FieldRules IntegerField(int limit, const QString &fallback, QWidget *next) {
     FieldRules s = PlainField(limit, next);
     s.keyDown = KeyDownRule::DigitsGuard;
+    s.guardLimit = kWholeNumberGuard;
     s.exit = ExitRule::Integer;
     s.fallback = fallback;
     return s;

@@ -77,7 +77,9 @@ FieldRules UpperField(int limit, QWidget *next);                        // trim/
 FieldRules MailField(int limit, QWidget *next);                         // trim on release; exit cut
 FieldRules DigitsField(int limit, QWidget *next);                       // digits only; cut; exit cut
 FieldRules AmountField(QWidget *next);                                  // card amount, limit 15
-FieldRules IntegerField(int limit, const QString &fallback, QWidget *next); // digits + guard; integer exit
+// Whole numbers (start numbers, copies): cut at `limit`, but a text longer than the guard's 15
+// characters is emptied by the next key; integer exit.
+FieldRules IntegerField(int limit, const QString &fallback, QWidget *next);
 FieldRules DecimalField(int limit, const QString &fallback, QWidget *next); // digits, comma + guard; decimal exit
 
 // Windows virtual-key code of a Qt key event (13 Return/Enter, 8 Backspace, 46 Delete,

@@ -29,6 +29,19 @@ const QChar *AnsiTable() {
 }
 
 
+// A field's text as DecodeField sees it, in place: its length byte, then trimmed of control
+// bytes and blanks.
+QByteArrayView TrimmedField(const char *record, const RecordLayout &layout, int field) {
+    const char *p = record + layout.offset(field);
+    int length = std::min(int(static_cast<unsigned char>(p[0])), layout.field(field).capacity);
+    const char *text = p + 1;
+    while (length > 0 && static_cast<unsigned char>(text[0]) <= 32)
+        ++text, --length;
+    while (length > 0 && static_cast<unsigned char>(text[length - 1]) <= 32)
+        --length;
+    return QByteArrayView(text, length);
+}
+
 // Does `text` contain `lowNeedle` (already ASCII lower-cased) once its own ASCII letters are
 // lower-cased? Works in place: a list or an archive is searched without copying each text.
 bool ContainsLowered(QStringView text, QStringView lowNeedle) {
@@ -91,15 +104,8 @@ int LoweredHits(const RecordView &record, const QVector<ByteCriterion> &lowered)
     for (const ByteCriterion &c : lowered) {
         if (c.needle.isEmpty() || !c.possible)
             continue;
-        // The field as DecodeField sees it: its length, then trimmed of control bytes and blanks.
-        const char *p = record.data() + record.layout().offset(c.field);
-        int length = std::min(int(static_cast<unsigned char>(p[0])), record.layout().field(c.field).capacity);
-        const char *text = p + 1;
-        while (length > 0 && static_cast<unsigned char>(text[0]) <= 32)
-            ++text, --length;
-        while (length > 0 && static_cast<unsigned char>(text[length - 1]) <= 32)
-            --length;
-        if (ContainsLoweredBytes(text, length, c.needle))
+        const QByteArrayView text = record.bytes(c.field);
+        if (ContainsLoweredBytes(text.data(), int(text.size()), c.needle))
             ++hits;
     }
     return hits;
@@ -138,14 +144,8 @@ void RecordText::append(const char *record, const RecordLayout &layout, std::str
             out.append(s.literal.constData(), size_t(s.literal.size()));
             break;
         case Step::Field: {
-            const char *p = record + layout.offset(s.value);
-            int length = std::min(int(static_cast<unsigned char>(p[0])), layout.field(s.value).capacity);
-            const char *text = p + 1;
-            while (length > 0 && static_cast<unsigned char>(text[0]) <= 32)
-                ++text, --length;
-            while (length > 0 && static_cast<unsigned char>(text[length - 1]) <= 32)
-                --length;
-            out.append(text, size_t(length));
+            const QByteArrayView text = TrimmedField(record, layout, s.value);
+            out.append(text.data(), size_t(text.size()));
             break;
         }
         case Step::Mark:
@@ -171,6 +171,14 @@ QString RecordText::text(const RecordView &record) const {
     QString out;
     AppendAnsi(out, bytes.data(), qsizetype(bytes.size()));
     return out;
+}
+
+QVector<RecordText> FieldCells(std::initializer_list<int> fields) {
+    QVector<RecordText> cells;
+    cells.reserve(qsizetype(fields.size()));
+    for (int f : fields)
+        cells.append(RecordText().field(f));
+    return cells;
 }
 
 void AppendAnsi(QString &out, const char *data, qsizetype length) {
@@ -257,7 +265,6 @@ bool AppendListKey(QStringView line, std::string &out, size_t limit) {
 
 namespace {
 constexpr qsizetype kFlushBytes = 1 << 20;
-constexpr size_t kHead = 42; // key bytes kept per line while sorting
 
 int OpenScratchFile() {
     QByteArray name = QFile::encodeName(QDir::tempPath() + QStringLiteral("/orbisan-list-XXXXXX"));
@@ -367,7 +374,6 @@ void LineStore::swap(LineStore &other) noexcept {
 void LineStore::append(QStringView line) {
     m_order.clear();
     Head &h = m_heads.emplace_back();
-    h.line = quint32(m_start.size());
     h.length = quint8(BuildKey(line.size(), [&](qsizetype i) { return line[i].unicode(); }, h.key, Head::Size, h.cut));
     m_start.push_back(m_file.size());
     m_file.append(reinterpret_cast<const char *>(line.utf16()), line.size() * qsizetype(sizeof(char16_t)));
@@ -377,7 +383,6 @@ void LineStore::appendAnsi(const char *data, qsizetype length) {
     m_order.clear();
     const QChar *map = AnsiTable();
     Head &h = m_heads.emplace_back();
-    h.line = quint32(m_start.size());
     h.length = quint8(BuildKey(
         length, [&](qsizetype i) { return map[static_cast<unsigned char>(data[i])].unicode(); }, h.key, Head::Size,
         h.cut));
@@ -385,13 +390,7 @@ void LineStore::appendAnsi(const char *data, qsizetype length) {
     m_file.append(data, length);
 }
 
-void LineStore::reserve(int lines) {
-    m_start.reserve(m_start.size() + size_t(std::max(0, lines)));
-    m_heads.reserve(m_heads.size() + size_t(std::max(0, lines)));
-}
-
 void LineStore::append(const QStringList &lines) {
-    reserve(int(lines.size()));
     for (const QString &l : lines)
         append(QStringView(l));
 }
@@ -433,79 +432,116 @@ QStringList LineStore::lines() const {
     return out;
 }
 
-void LineStore::sort() {
-    const size_t n = m_start.size();
-    if (n < 2 || m_heads.size() != n) {
-        std::vector<Head>().swap(m_heads);
-        return;
-    }
-    // Sorted eight key bytes at a time, as small items: the bytes, then a tag saying where
-    // the key ends (0..8 bytes into the window) or that it goes on (9), then the order of
-    // appending. Runs that agree and go on are sorted on the next eight bytes; the last
-    // window is the head's last two bytes, and runs of cut heads that still agree are told
-    // apart by their whole keys.
-    struct Item {
-        quint64 bytes;
-        quint32 line;
-        quint8 tag;
-    };
-    auto load = [this](Item &item, size_t depth) {
-        const Head &h = m_heads[item.line];
-        const size_t window = std::min<size_t>(8, Head::Size - depth);
-        quint64 v = 0;
-        for (size_t k = 0; k < 8; ++k) {
-            const size_t at = depth + k;
-            v = (v << 8) | (k < window && at < h.length ? static_cast<unsigned char>(h.key[at]) : 0u);
+// Sorted eight key bytes at a time, as small items: the bytes, then a tag saying where the key
+// ends (0..8 bytes into the window) or that it goes on (9), then the order of appending.
+struct LineStore::SortItem {
+    quint64 bytes;
+    quint32 line;
+    quint32 slot; // the item's head in the heads being sorted on
+    quint8 tag;
+};
+
+void LineStore::keyWindows(const std::vector<quint32> &lines, size_t from, std::vector<Head> &out) const {
+    const QChar *map = AnsiTable();
+    out.resize(lines.size());
+    std::string block, key(from + Head::Size + 2, '\0');
+    qint64 blockAt = 0;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const int a = int(lines[k]);
+        const qint64 start = startOf(a), end = endOf(a);
+        if (start < blockAt || end > blockAt + qint64(block.size())) {
+            // One read for this line and the next ones of the group that lie within a block.
+            qint64 last = end;
+            for (size_t m = k + 1; m < lines.size() && endOf(int(lines[m])) - start <= kFlushBytes; ++m)
+                last = endOf(int(lines[m]));
+            block.resize(size_t(last - start));
+            m_file.readAt(start, block.data(), last - start);
+            blockAt = start;
         }
+        const char *bytes = block.data() + (start - blockAt);
+        const qsizetype n = qsizetype(end - start);
+        bool cut = false;
+        const size_t length =
+            isAnsi(a) ? BuildKey(n, [&](qsizetype i) { return map[static_cast<unsigned char>(bytes[i])].unicode(); },
+                                 key.data(), from + Head::Size, cut)
+                      : BuildKey(n / 2,
+                                 [&](qsizetype i) {
+                                     char16_t c;
+                                     std::memcpy(&c, bytes + 2 * i, sizeof c);
+                                     return c;
+                                 },
+                                 key.data(), from + Head::Size, cut);
+        Head &h = out[k];
+        h.length = quint8(length > from ? length - from : 0);
+        std::memcpy(h.key, key.data() + from, h.length);
+        h.cut = cut;
+    }
+}
+
+void LineStore::sortRange(std::vector<SortItem> &items, size_t begin, size_t end, size_t depth, const Head *heads,
+                          size_t base) const {
+    auto load = [&](SortItem &item, size_t at) {
+        const Head &h = heads[item.slot];
+        const size_t d = at - base;
+        quint64 v = 0;
+        for (size_t k = 0; k < 8; ++k)
+            v = (v << 8) | (d + k < h.length ? static_cast<unsigned char>(h.key[d + k]) : 0u);
         item.bytes = v;
-        const size_t left = h.length > depth ? h.length - depth : 0;
-        item.tag = quint8(left > window || (h.cut && left == window) ? 9 : left);
+        const size_t left = h.length > d ? h.length - d : 0;
+        item.tag = quint8(left > 8 || (h.cut && left == 8) ? 9 : left);
     };
-    auto less = [](const Item &x, const Item &y) {
+    auto less = [](const SortItem &x, const SortItem &y) {
         if (x.bytes != y.bytes)
             return x.bytes < y.bytes;
         if (x.tag != y.tag)
             return x.tag < y.tag;
         return x.line < y.line;
     };
-    auto agree = [](const Item &x, const Item &y) { return x.bytes == y.bytes && x.tag == y.tag; };
+    auto agree = [](const SortItem &x, const SortItem &y) { return x.bytes == y.bytes && x.tag == y.tag; };
 
-    std::vector<Item> items(n);
+    for (size_t k = begin; k < end; ++k)
+        load(items[k], depth);
+    std::sort(items.begin() + qsizetype(begin), items.begin() + qsizetype(end), less);
+    const size_t next = depth + 8;
+    for (size_t i = begin; i < end;) {
+        size_t j = i + 1;
+        while (j < end && agree(items[i], items[j]))
+            ++j;
+        if (j - i > 1 && items[i].tag == 9) {
+            if (next < base + Head::Size) {
+                sortRange(items, i, j, next, heads, base);
+            } else {
+                // Keys alike to the end of their heads: the next bytes of these keys, read from
+                // the file in line order, in large blocks.
+                std::vector<SortItem> group(items.begin() + qsizetype(i), items.begin() + qsizetype(j));
+                std::sort(group.begin(), group.end(), [](const SortItem &x, const SortItem &y) { return x.line < y.line; });
+                std::vector<quint32> lines(group.size());
+                for (size_t k = 0; k < group.size(); ++k) {
+                    lines[k] = group[k].line;
+                    group[k].slot = quint32(k);
+                }
+                std::vector<Head> more;
+                keyWindows(lines, next, more);
+                std::copy(group.begin(), group.end(), items.begin() + qsizetype(i));
+                sortRange(items, i, j, next, more.data(), next);
+            }
+        }
+        i = j;
+    }
+}
+
+void LineStore::sort() {
+    const size_t n = m_start.size();
+    if (n < 2 || m_heads.size() != n) {
+        std::vector<Head>().swap(m_heads);
+        return;
+    }
+    std::vector<SortItem> items(n);
     for (size_t i = 0; i < n; ++i) {
         items[i].line = quint32(i);
-        load(items[i], 0);
+        items[i].slot = quint32(i);
     }
-    std::function<void(size_t, size_t, size_t)> sortRange = [&](size_t from, size_t to, size_t depth) {
-        std::sort(items.begin() + qsizetype(from), items.begin() + qsizetype(to), less);
-        const size_t next = depth + 8;
-        for (size_t i = from; i < to;) {
-            size_t j = i + 1;
-            while (j < to && agree(items[i], items[j]))
-                ++j;
-            if (j - i > 1 && items[i].tag == 9) {
-                if (next < Head::Size) {
-                    for (size_t k = i; k < j; ++k)
-                        load(items[k], next);
-                    sortRange(i, j, next);
-                } else {
-                    // Cut heads alike to the last byte: their whole keys, read back.
-                    std::vector<std::pair<std::string, quint32>> whole;
-                    whole.reserve(j - i);
-                    for (size_t k = i; k < j; ++k) {
-                        std::string key;
-                        AppendListKey(textOf(int(items[k].line)), key);
-                        whole.emplace_back(std::move(key), items[k].line);
-                    }
-                    std::stable_sort(whole.begin(), whole.end(),
-                                     [](const auto &x, const auto &y) { return x.first < y.first; });
-                    for (size_t k = i; k < j; ++k)
-                        items[k].line = whole[k - i].second;
-                }
-            }
-            i = j;
-        }
-    };
-    sortRange(0, n, 0);
+    sortRange(items, 0, n, 0, m_heads.data(), 0);
 
     std::vector<Head>().swap(m_heads);
     m_order.resize(n);
@@ -602,44 +638,21 @@ QString RecordView::text(const QString &name) const {
     return text(i);
 }
 
+QByteArrayView RecordView::bytes(int index) const { return TrimmedField(m_data, *m_layout, index); }
+
+bool RecordView::equals(int index, QByteArrayView ansi) const {
+    const QByteArrayView b = bytes(index);
+    return b.size() == ansi.size() && std::memcmp(b.data(), ansi.data(), size_t(b.size())) == 0;
+}
+
 Record RecordView::record() const { return Record(*m_layout, QByteArray(m_data, m_layout->size())); }
 
 FontStyle ListLineFont() { return CourierNew(11, false, false); }
-
-namespace {
-// One scan for both kinds of line list; only the store is given room for every record up front
-// (a plain list of a few search hits would waste it).
-template <class Lines>
-void scanFormatted(const QString &path, const RecordLayout &layout, const RecordFilter &accept,
-                   const LineFormat &line, Lines &out) {
-    ArchiveFile archive(path, layout.size());
-    if constexpr (std::is_same_v<Lines, LineStore>)
-        out.reserve(archive.count());
-    archive.scan([&](int, const char *data) {
-        const RecordView r(layout, data);
-        if (!accept || accept(r))
-            out.append(line(r));
-        return true;
-    });
-    archive.close();
-}
-} // namespace
-
-void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept, const LineFormat &line,
-               QStringList &out) {
-    scanFormatted(path, layout, accept, line, out);
-}
-
-void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept, const LineFormat &line,
-               LineStore &out) {
-    scanFormatted(path, layout, accept, line, out);
-}
 
 void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept, const RecordText &line,
                LineStore &out) {
     std::string bytes;
     ArchiveFile archive(path, layout.size());
-    out.reserve(archive.count());
     archive.scan([&](int, const char *data) {
         if (accept && !accept(RecordView(layout, data)))
             return true;
@@ -658,33 +671,6 @@ int CountCriteria(const QVector<CriterionValue> &criteria) {
 
 int CriteriaHits(const RecordView &record, const QVector<CriterionValue> &criteria) {
     return LoweredHits(record, Lowered(criteria));
-}
-
-QStringList SearchLines(const QString &path, const RecordLayout &layout, const QVector<CriterionValue> &criteria,
-                        int required, const LineFormat &line) {
-    const QVector<ByteCriterion> lowered = Lowered(criteria);
-    QStringList out;
-    ScanLines(path, layout, [&](const RecordView &r) { return LoweredHits(r, lowered) >= required; }, line, out);
-    return out;
-}
-
-void SearchLines(const QString &path, const RecordLayout &layout, const QVector<CriterionValue> &criteria,
-                 int required, const LineFormat &line, LineStore &out) {
-    const QVector<ByteCriterion> lowered = Lowered(criteria);
-    ScanLines(path, layout, [&](const RecordView &r) { return LoweredHits(r, lowered) >= required; }, line, out);
-}
-
-void LookupLine(const QString &path, const RecordLayout &layout, const LineFormat &line, const QString &chosen,
-                const WriteBack &writeBack) {
-    const QString wanted = Trim(chosen);
-    ArchiveFile archive(path, layout.size());
-    archive.scan([&](int number, const char *data) {
-        const RecordView r(layout, data);
-        if (Trim(line(r)) == wanted)
-            writeBack(r, number);
-        return true;
-    });
-    archive.close();
 }
 
 void SearchLines(const QString &path, const RecordLayout &layout, const QVector<CriterionValue> &criteria,
@@ -732,7 +718,7 @@ int FindNextLine(const QStringList &lines, int selected, const QString &s, bool 
     return -1;
 }
 
-void PrintListDocument(Canvas &canvas, const QString &title, const QStringList &lines, const QStringList &totals) {
+void PrintListDocument(Canvas &canvas, const QString &title, const LineStore &lines, const QStringList &totals) {
     const int pw = canvas.pageWidth(), ph = canvas.pageHeight();
     auto at = [&](int y) { return QRectF(QPointF(200, y), QPointF(pw - 200, ph - 200)); };
 
@@ -743,12 +729,12 @@ void PrintListDocument(Canvas &canvas, const QString &title, const QStringList &
 
     canvas.setFont(CourierNew(10, false, false));
     int y = 3 * l;
-    for (const QString &line : lines) {
+    for (int row = 0; row < lines.count(); ++row) {
         if (y >= ph - 3 * l) {
             canvas.newPage();
             y = 2 * l;
         }
-        canvas.drawText(at(y), line);
+        canvas.drawText(at(y), lines.line(row));
         y += l;
     }
     canvas.setFont(CourierNew(12, true, false));
@@ -761,7 +747,7 @@ void PrintListDocument(Canvas &canvas, const QString &title, const QStringList &
     canvas.endDocument();
 }
 
-void ListPrintout(QWidget *parent, const QStringList &lines, const ListPrintOptions &options) {
+void ListPrintout(QWidget *parent, const LineStore &lines, const ListPrintOptions &options) {
     if (lines.isEmpty()) {
         services().message(options.emptyNotice, msg::EmptyListPrint, parent);
         return;

@@ -36,6 +36,11 @@ public:
     const char *data() const { return m_data; }
     // Decoded and trimmed, as a loader puts it into a control.
     QString text(int index) const;
+    // The same text as its Windows-1252 bytes, in place: for tests and filters that need no
+    // text of their own.
+    QByteArrayView bytes(int index) const;
+    // Whether that text is exactly `ansi` (Windows-1252 bytes, e.g. a flag's "S\xEC").
+    bool equals(int index, QByteArrayView ansi) const;
     QString text(const QString &name) const; // throws std::out_of_range for an unknown name
     Record record() const;
 private:
@@ -43,7 +48,10 @@ private:
     const char *m_data;
 };
 
-using LineFormat = std::function<QString(const RecordView &)>;
+// A yes/no flag's two texts as stored, for RecordView::equals.
+inline constexpr QByteArrayView kAnsiYes{"S\xEC", 2};
+inline constexpr QByteArrayView kAnsiNo{"No", 2};
+
 using RecordFilter = std::function<bool(const RecordView &)>;
 using WriteBack = std::function<void(const RecordView &, int number)>;
 
@@ -54,7 +62,8 @@ FontStyle ListLineFont();
 
 // A text declared as literals, fields and groups padded or cut to a width, built straight
 // from the record's bytes in Windows-1252 (no text per field). Its text equals what the same
-// expression gives with RecordView::text, PadCut and QString concatenation.
+// expression gives with RecordView::text, PadCut and QString concatenation. Every list line,
+// export cell, summary and picker line of the program is one of these.
 class RecordText {
 public:
     RecordText() = default;
@@ -73,6 +82,9 @@ private:
     };
     QVector<Step> m_steps;
 };
+
+// Export cells of one field each, in the order given.
+QVector<RecordText> FieldCells(std::initializer_list<int> fields);
 
 // Appends the characters of Windows-1252 bytes to `out`.
 void AppendAnsi(QString &out, const char *data, qsizetype length);
@@ -110,32 +122,41 @@ public:
     LineStore() = default;
     LineStore(const LineStore &) = delete;
     LineStore &operator=(const LineStore &) = delete;
+    LineStore(LineStore &&other) noexcept { swap(other); }
+    LineStore &operator=(LineStore &&other) noexcept {
+        LineStore gone;
+        gone.swap(other);
+        swap(gone);
+        return *this;
+    }
 
     void clear();
     void swap(LineStore &other) noexcept;
     void append(QStringView line);
     void append(const QStringList &lines);
-    // Room for `lines` more lines without moving (memory not used stays untouched).
-    void reserve(int lines);
     // A line given as Windows-1252 bytes (kept as such: half the bytes of a text).
     void appendAnsi(const char *data, qsizetype length);
     int count() const { return int(m_start.size()); }
+    int size() const { return count(); }
+    bool isEmpty() const { return m_start.empty(); }
     // Puts the lines in ListLess order; equal lines keep the order they were appended in.
     void sort();
     QString line(int row) const; // "" out of range
+    QString operator[](int row) const { return line(row); }
     QStringList lines() const;
     // FindNextLine over the lines, reading them in one pass.
     int findNext(int selected, const QString &s, bool sameAsLast) const;
 
 private:
-    // The head of a line's sort key, made as the line is appended.
+    // The head of a line's sort key, made as the line is appended: its first Size bytes.
     struct Head {
-        static constexpr size_t Size = 42;
-        quint32 line;
-        quint8 length; // key bytes in `key`
-        bool cut;      // the key goes on past the head
-        char key[Size + 2];
+        static constexpr size_t Size = 40;
+        Head() {} // left unfilled: every byte used is written
+        char key[Size + 2]; // room for a character that runs past the end
+        quint8 length;      // key bytes in `key`
+        bool cut;           // the key goes on past the head
     };
+    struct SortItem;
 
     static constexpr qint64 AnsiLine = qint64(1) << 62; // flag in m_start
     int appendedAt(int row) const { return m_order.empty() ? row : int(m_order[size_t(row)]); }
@@ -144,6 +165,11 @@ private:
     bool isAnsi(int appended) const { return m_start[size_t(appended)] & AnsiLine; }
     QString decoded(int appended, const char *bytes) const;
     QString textOf(int appended) const;
+    // Key bytes [from, from + Head::Size) of each of `lines` (in appending order), read from
+    // the file in large blocks.
+    void keyWindows(const std::vector<quint32> &lines, size_t from, std::vector<Head> &out) const;
+    void sortRange(std::vector<SortItem> &items, size_t begin, size_t end, size_t depth, const Head *heads,
+                   size_t base) const;
 
     ScratchFile m_file;            // the texts, UTF-16 or Windows-1252
     std::vector<qint64> m_start;   // per appended line, with AnsiLine
@@ -162,12 +188,6 @@ bool AppendListKey(QStringView line, std::string &out, size_t limit = size_t(-1)
 // Appends the line of every record that `accept` lets through (all when empty), in archive
 // order, reading the archive once in large blocks. A missing archive is created empty.
 // Throws ArchiveAccessError; the lines built before the failure stay in `out`.
-void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept,
-               const LineFormat &line, QStringList &out);
-void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept,
-               const LineFormat &line, LineStore &out);
-
-// The same with a declared line: built from the record bytes, never field by field.
 void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept, const RecordText &line,
                LineStore &out);
 
@@ -183,20 +203,12 @@ int CountCriteria(const QVector<CriterionValue> &criteria);
 int CriteriaHits(const RecordView &record, const QVector<CriterionValue> &criteria);
 // The lines of the records with at least `required` hits, in archive order. Throws
 // ArchiveAccessError.
-QStringList SearchLines(const QString &path, const RecordLayout &layout, const QVector<CriterionValue> &criteria,
-                        int required, const LineFormat &line);
-void SearchLines(const QString &path, const RecordLayout &layout, const QVector<CriterionValue> &criteria,
-                 int required, const LineFormat &line, LineStore &out);
-
 void SearchLines(const QString &path, const RecordLayout &layout, const QVector<CriterionValue> &criteria,
                  int required, const RecordText &line, LineStore &out);
 
 // Applies `writeBack` to every record whose line, trimmed, equals `chosen`, trimmed, in
-// archive order (so the last equal record is the one left on screen). Throws
-// ArchiveAccessError; write-backs applied before a failure stay.
-void LookupLine(const QString &path, const RecordLayout &layout, const LineFormat &line, const QString &chosen,
-                const WriteBack &writeBack);
-// The same with a declared line, compared in Windows-1252 bytes.
+// archive order (so the last equal record is the one left on screen); compared in
+// Windows-1252 bytes. Throws ArchiveAccessError; write-backs applied before a failure stay.
 void LookupLine(const QString &path, const RecordLayout &layout, const RecordText &line, const QString &chosen,
                 const WriteBack &writeBack);
 
@@ -207,7 +219,7 @@ int FindNextLine(const QStringList &lines, int selected, const QString &s, bool 
 
 // Prints one copy of a list on `canvas` and ends it: title, lines (new pages as needed),
 // total lines, and the footer with the date and time of printing.
-void PrintListDocument(Canvas &canvas, const QString &title, const QStringList &lines, const QStringList &totals);
+void PrintListDocument(Canvas &canvas, const QString &title, const LineStore &lines, const QStringList &totals);
 
 struct ListPrintOptions {
     QString question = msg::PrintRiepilogo;
@@ -217,6 +229,6 @@ struct ListPrintOptions {
     QStringList totals;
 };
 // The print command of a list: empty-list notice, question, copies, one job per copy.
-void ListPrintout(QWidget *parent, const QStringList &lines, const ListPrintOptions &options);
+void ListPrintout(QWidget *parent, const LineStore &lines, const ListPrintOptions &options);
 
 } // namespace orb

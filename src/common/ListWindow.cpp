@@ -222,15 +222,6 @@ ListWindow::ListWindow(QWidget *owner, const ListWindowOptions &options)
         OnEvent(lstRecords, &RecordList::listDoubleClicked, [this] { lstRecordsDblClick(); });
 }
 
-QString ListWindow::listLine(const RecordView &record) const {
-    const RecordText *text = lineText();
-    return text ? text->text(record) : QString();
-}
-
-LineFormat ListWindow::lineFormat() const {
-    return [this](const RecordView &r) { return listLine(r); };
-}
-
 void ListWindow::resetFind() {
     m_lastFind.clear();
     lstRecords->selectRow(0);
@@ -240,11 +231,7 @@ void ListWindow::resetFind() {
 void ListWindow::fillFromArchive() {
     try {
         lstRecords->fill([this](LineStore &lines) {
-            const RecordFilter accept = [this](const RecordView &r) { return listed(r); };
-            if (const RecordText *text = lineText())
-                ScanLines(archivePath(), layout(), accept, *text, lines);
-            else
-                ScanLines(archivePath(), layout(), accept, lineFormat(), lines);
+            ScanLines(archivePath(), layout(), [this](const RecordView &r) { return listed(r); }, lineText(), lines);
         });
     } catch (const std::exception &) {
         // The list keeps the lines read before the failure.
@@ -269,7 +256,7 @@ void ListWindow::btnStampaClick() {
     print.orientation = m_options.orientation;
     print.emptyNotice = m_options.emptyNotice;
     print.totals = totalLines();
-    ListPrintout(this, lstRecords->lines(), print);
+    ListPrintout(this, lstRecords->store(), print);
 }
 
 void ListWindow::btnChiudiClick() { closeCommand(); }
@@ -278,11 +265,8 @@ void ListWindow::lstRecordsDblClick() {
     const int row = lstRecords->selectedRow();
     if (row >= 0) {
         try {
-            const WriteBack apply = [this](const RecordView &r, int number) { writeBack(r, number); };
-            if (const RecordText *text = lineText())
-                LookupLine(archivePath(), layout(), *text, lstRecords->line(row), apply);
-            else
-                LookupLine(archivePath(), layout(), lineFormat(), lstRecords->line(row), apply);
+            LookupLine(archivePath(), layout(), lineText(), lstRecords->line(row),
+                       [this](const RecordView &r, int number) { writeBack(r, number); });
         } catch (const std::exception &) {
             // The window closes all the same; what was written back stays.
         }
@@ -384,10 +368,7 @@ void SearchWindow::btnCercaClick() {
     // Read into a store of its own first: a failed search leaves the list as it was.
     LineStore found;
     try {
-        if (const RecordText *text = lineText())
-            SearchLines(archivePath(), records, criteria, required, *text, found);
-        else
-            SearchLines(archivePath(), records, criteria, required, lineFormat(), found);
+        SearchLines(archivePath(), records, criteria, required, lineText(), found);
     } catch (const ArchiveAccessError &) {
         lblAttendere->hide();
         services().message(MsgKind::Plain, msg::AccessFailure, this);

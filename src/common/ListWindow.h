@@ -7,9 +7,8 @@
 // or SearchWindow (criteria first, then the results) and overriding:
 //   archivePath()   the archive (programFile(name), or an editor's lblFile path)
 //   layout()        its record layout
-//   listLine(r)     the line of a record, or
-//   lineText()      the line declared as fields and widths (RecordText), built and compared
-//                   from the record bytes: the faster way for large archives
+//   lineText()      the line declared as fields and widths (RecordText), built, sorted and
+//                   compared from the record bytes
 //   listed(r)       ListWindow only: which records the list shows (default: all)
 //   writeBack(r, n) what a double-click applies for each record equal to the chosen line,
 //                   with its 1-based number (windows with ListWindowOptions::lookup)
@@ -56,7 +55,7 @@ public:
     // Takes the lines of `lines` (left empty) in place of its own.
     void take(LineStore &lines);
     const LineStore &store() const { return m_store; }
-    QStringList lines() const;      // every line, in list order (built on request)
+    QStringList lines() const;      // every line, in list order (built on request: small lists)
     int count() const;
     QString line(int row) const;
     int selectedRow() const;          // -1 when no line is selected
@@ -133,14 +132,11 @@ protected:
 
     virtual QString archivePath() const = 0;
     virtual const RecordLayout &layout() const = 0;
-    // By default the declared line's text.
-    virtual QString listLine(const RecordView &record) const;
-    virtual const RecordText *lineText() const { return nullptr; }
+    virtual const RecordText &lineText() const = 0;
     virtual bool listed(const RecordView &) const { return true; }
     virtual void writeBack(const RecordView &, int) {}
     virtual QStringList totalLines() const { return {}; }
 
-    LineFormat lineFormat() const;
     // Last find text emptied, first line selected, txtTrova emptied.
     void resetFind();
 

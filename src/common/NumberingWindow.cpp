@@ -70,8 +70,8 @@ NumberingWindow::NumberingWindow(QWidget *owner, const NumberingDesign &d)
     lblMemory = window.hidden(QStringLiteral("lblMemory"), QStringLiteral("lblMemory"));
     setFixedSize(Width, y + 32 + 14);
 
-    // Digits only; the start is cut to five digits and read back as a whole number. The
-    // length guard shares the limit of 5, so a longer pasted text is emptied by the next key.
+    // Digits only; the start is cut to five digits and read back as a whole number. A pasted
+    // text longer than 15 characters is emptied by the next key; a shorter one is only cut.
     DeclareField(txtInizio, IntegerField(5, QStringLiteral("1"), btnApplica));
     OnClick(btnApplica, [this] { btnApplicaClick(); });
     OnClick(btnAnnulla, [this] { btnAnnullaClick(); });

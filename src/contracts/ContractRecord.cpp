@@ -84,28 +84,29 @@ ContractHours ComputeContractHours(const QString &ore, const QString &lavorate, 
     return h;
 }
 
-QString ContractListLine(const RecordView &r, bool withHours) {
+const RecordText &ContractLineText(bool withHours) {
     using namespace ContractField;
-    QString line;
-    line.reserve(kContractLineFixed + 40);
-    line += PadCut(r.text(Cliente), 28);
-    line += QLatin1String("  Tel. ");
-    line += PadCut(r.text(Recapito), 15);
-    line += QLatin1String("  Data stip. ");
-    line += PadCut(r.text(Data), 10);
-    line += QLatin1String("  Data scad. ");
-    line += PadCut(r.text(Scadenza), 10);
-    if (withHours) {
-        line += QLatin1String("  Ore rim. ");
-        line += PadCut(r.text(Rimanenti), 10);
-    }
-    line += QLatin1String("  Note: ");
-    line += r.text(Note);
-    return line;
+    auto make = [](bool hours) {
+        RecordText line = RecordText()
+                              .padded(28, RecordText().field(Cliente))
+                              .text(QStringLiteral("  Tel. "))
+                              .padded(15, RecordText().field(Recapito))
+                              .text(QStringLiteral("  Data stip. "))
+                              .padded(10, RecordText().field(Data))
+                              .text(QStringLiteral("  Data scad. "))
+                              .padded(10, RecordText().field(Scadenza));
+        if (hours)
+            line.text(QStringLiteral("  Ore rim. ")).padded(10, RecordText().field(Rimanenti));
+        return line.text(QStringLiteral("  Note: ")).field(Note);
+    };
+    static const RecordText full = make(true), shortLine = make(false);
+    return withHours ? full : shortLine;
 }
 
+QString ContractListLine(const RecordView &r, bool withHours) { return ContractLineText(withHours).text(r); }
+
 Expiry ContractExpiry(const RecordView &r, const QDate &today) {
-    if (r.text(ContractField::Cessato) != QLatin1String("No"))
+    if (!r.equals(ContractField::Cessato, kAnsiNo))
         return Expiry::NotListed;
     const std::optional<QDate> expiry = TextToDate(r.text(ContractField::Scadenza));
     if (!expiry)

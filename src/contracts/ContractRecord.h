@@ -50,7 +50,8 @@ QString ContractNumberTooLong(const FieldDecl &field);
 
 // The list line of a contract: customer, telephone, signing and expiry dates, remaining
 // hours, notes. The short form (expired contracts) leaves the hours out.
-QString ContractListLine(const RecordView &record, bool withHours = true);
+const RecordText &ContractLineText(bool withHours = true);
+QString ContractListLine(const RecordView &record, bool withHours = true); // its text
 inline constexpr int kContractLineFixed = 125;
 inline constexpr int kContractShortLineFixed = 104;
 

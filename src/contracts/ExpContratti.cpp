@@ -62,13 +62,11 @@ const RecordLayout &TfrmExpContratti::layout() const { return ContractLayout(); 
 
 // Record order but for the data controller, which comes before the notes; the ceased flag
 // and the attachments are not exported.
-QStringList TfrmExpContratti::previewCells(const RecordView &r) const {
+const QVector<RecordText> &TfrmExpContratti::cellTexts() const {
     using namespace ContractField;
-    QStringList cells;
-    for (int f = Data; f <= Pagamento + 1; ++f) // up to Foro
-        cells.append(r.text(f));
-    cells.append(r.text(Titolare));
-    cells.append(r.text(Note));
+    static const QVector<RecordText> cells = FieldCells(
+        {Data, Luogo, Scadenza, Ditta, Cliente, CodFisc, PartitaIva, Citta, Prov, Cap, Via, Recapito, Email, Hardware,
+         Software, Sistemi, Antivirus, Ore, Lavorate, Rimanenti, Corrispettivo, Pagamento, Foro, Titolare, Note});
     return cells;
 }
 

@@ -14,7 +14,7 @@ public:
 protected:
     QString archivePath() const override;
     const RecordLayout &layout() const override;
-    QStringList previewCells(const RecordView &record) const override;
+    const QVector<RecordText> &cellTexts() const override;
     const HelpTopic &helpTopic() const override;
 };
 

@@ -23,7 +23,7 @@ QString TfrmScadute::archivePath() const { return programFile(QLatin1String(kCon
 
 const RecordLayout &TfrmScadute::layout() const { return ContractLayout(); }
 
-QString TfrmScadute::listLine(const RecordView &record) const { return ContractListLine(record, false); }
+const RecordText &TfrmScadute::lineText() const { return ContractLineText(false); }
 
 // A running contract whose expiry is no date is left out; the contracts after it are still
 // listed (it used to end the list there without a word).

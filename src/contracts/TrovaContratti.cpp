@@ -40,7 +40,7 @@ QString TfrmTrovaContratti::archivePath() const { return programFile(QLatin1Stri
 
 const RecordLayout &TfrmTrovaContratti::layout() const { return ContractLayout(); }
 
-QString TfrmTrovaContratti::listLine(const RecordView &record) const { return ContractListLine(record); }
+const RecordText &TfrmTrovaContratti::lineText() const { return ContractLineText(); }
 
 // The contract editor registers its target under "contratti"; any other tag writes nothing.
 void TfrmTrovaContratti::writeBack(const RecordView &record, int number) {

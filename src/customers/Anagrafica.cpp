@@ -22,16 +22,14 @@ const QString kDeleteDone = QStringLiteral(
     "La cancellazione dei campi di testo è stata completata con successo.\r\n\r\nSarà possibile in qualsiasi "
     "momento utilizzare questa scheda vuota per inserire nuovi dati.");
 
-// The frames of one row under the large frame: a caption above a field, 64 pixels high.
-constexpr int kRowFrame = 64, kFieldY = 28, kFieldHeight = 24, kGap = 8, kIcon = 44, kColumnGap = 12;
-
 CardDesign Design() {
     CardDesign d;
     d.reference = QStringLiteral("frmAnagrafica");
     d.caption = QStringLiteral(" Orbisan - Anagrafica Clienti");
     d.archive = QLatin1String(kCustomerFile);
     d.table = &CustomerTable();
-    d.sections = {IconKind::Customer, IconKind::PaymentCard, IconKind::Computer};
+    d.sections = {IconKind::Customer, IconKind::Envelope, IconKind::PaymentCard, IconKind::Computer,
+                  IconKind::Check};
     d.tag = QStringLiteral("anagrafica");
     d.printTitle = QStringLiteral("SCHEDA CLIENTE");
     d.printed = {
@@ -59,7 +57,6 @@ CardDesign Design() {
     d.help = &AnagraficaHelpTopic();
     // A copy starts without the attachments of the card it was made from.
     d.duplicateDropsHidden = true;
-    d.lowerHeight = 2 * (kGap + kRowFrame);
     return d;
 }
 
@@ -83,7 +80,11 @@ TfrmAnagrafica::TfrmAnagrafica() : CardWindow(Design()) {
         command(CardAction::Help),
         command(CardAction::Exit),
     });
-    buildOwnFrames();
+    hints()->hint(control(this, QStringLiteral("chkRicontatta")),
+                  QStringLiteral("Annota che il Cliente è da ricontattare per questioni in sospeso."));
+    hints()->hint(control(this, QStringLiteral("chkPubblicita")),
+                  QStringLiteral("Annota che il Cliente acconsente a ricevere materiale pubblicitario e ad essere "
+                                 "contattato per scopi promozionali."));
     fieldButton(QStringLiteral("txtEmail"), QStringLiteral("btnEmail"), IconKind::Envelope,
                 QStringLiteral("Invia una e-mail all'indirizzo indicato."), [this] { btnEmailClick(); });
     fieldButton(QStringLiteral("txtCodFisc"), QStringLiteral("btnCodFisc"), IconKind::TaxCode,
@@ -107,29 +108,6 @@ void TfrmAnagrafica::fieldButton(const QString &field, const QString &name, Icon
     Picture *p = builder(f->parentWidget()).picture(name, QRect(r.right() + 1 - side, r.y(), side, side), IconArt(icon));
     OnClick(p, std::move(click));
     hints()->hint(p, hint);
-}
-
-// The pending issues in a row of their own; the notes and, beside them, the two flags.
-void TfrmAnagrafica::buildOwnFrames() {
-    const QRect area = lowerArea();
-    Shape *issues = frame(QStringLiteral("shpQuestioni"), QRect(area.x(), area.y() + kGap, area.width(), kRowFrame));
-    placeField(QStringLiteral("txtQuestioni"), issues, QRect(16, kFieldY, issues->width() - 32, kFieldHeight));
-
-    const int noteTop = area.y() + 2 * kGap + kRowFrame, flagsWidth = 460;
-    Shape *notes = frame(QStringLiteral("shpNote"), QRect(area.x(), noteTop, area.width() - flagsWidth - kGap, kRowFrame));
-    placeField(QStringLiteral("txtNote"), notes, QRect(16, kFieldY, notes->width() - 32, kFieldHeight));
-    Shape *flags = frame(QStringLiteral("shpOpzioni"),
-                         QRect(area.x() + area.width() - flagsWidth, noteTop, flagsWidth, kRowFrame));
-    builder(flags).picture(QStringLiteral("imgOpzioni"), QRect(16, (kRowFrame - kIcon) / 2, kIcon, kIcon),
-                           IconArt(IconKind::Check), false);
-    const int boxX = 16 + kIcon + kColumnGap, boxWidth = (flagsWidth - boxX - 16) / 2;
-    QWidget *callBack = placeField(QStringLiteral("chkRicontatta"), flags,
-                                   QRect(boxX, (kRowFrame - 26) / 2, boxWidth, 26));
-    hints()->hint(callBack, QStringLiteral("Annota che il Cliente è da ricontattare per questioni in sospeso."));
-    QWidget *ads = placeField(QStringLiteral("chkPubblicita"), flags,
-                              QRect(boxX + boxWidth, (kRowFrame - 26) / 2, boxWidth, 26));
-    hints()->hint(ads, QStringLiteral("Annota che il Cliente acconsente a ricevere materiale pubblicitario e ad "
-                                      "essere contattato per scopi promozionali."));
 }
 
 void TfrmAnagrafica::cmdTrovaClick() { ShowTrovaClienti(this, tag()); }

@@ -26,7 +26,6 @@ public:
     void impComputerClick();
 
 private:
-    void buildOwnFrames();
     // A small picture at the right end of a field, which gives up that room.
     void fieldButton(const QString &field, const QString &name, IconKind icon, const QString &hint,
                      std::function<void()> click);

@@ -1,22 +1,22 @@
 #include "customers/CustomerListLine.h"
 
-#include "common/Text.h"
 #include "customers/CustomerRecord.h"
 
 namespace orb {
 
-QString CustomerListLine(const RecordView &r) {
+const RecordText &CustomerLineText() {
     using namespace CustomerField;
-    QString line;
-    line.reserve(128);
-    line += PadCut(r.text(CodCliente), 25);
-    line += QLatin1String("  ");
-    line += PadCut(r.text(Cliente), 35);
-    line += QLatin1String("  ");
-    line += PadCut(r.text(Recapito), 20);
-    line += QLatin1String("  Cod. art. ");
-    line += r.text(Codice);
+    static const RecordText line = RecordText()
+                                       .padded(25, RecordText().field(CodCliente))
+                                       .text(QStringLiteral("  "))
+                                       .padded(35, RecordText().field(Cliente))
+                                       .text(QStringLiteral("  "))
+                                       .padded(20, RecordText().field(Recapito))
+                                       .text(QStringLiteral("  Cod. art. "))
+                                       .field(Codice);
     return line;
 }
+
+QString CustomerListLine(const RecordView &r) { return CustomerLineText().text(r); }
 
 } // namespace orb

@@ -9,6 +9,7 @@ namespace orb {
 
 // Code, name and preferred contact in fixed columns, then the code of the customer's
 // computer, which starts at character 97.
-QString CustomerListLine(const RecordView &record);
+const RecordText &CustomerLineText();
+QString CustomerListLine(const RecordView &record); // its text
 
 } // namespace orb

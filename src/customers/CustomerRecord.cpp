@@ -7,8 +7,8 @@ namespace orb {
 const FieldTable &CustomerTable() {
     using F = FieldDecl;
     static const QString required = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
-    // Three sections of the large frame: the customer, contacts and payment data, the main
-    // computer. The pending issues, the notes and the two flags have frames of their own under it.
+    // Five sections, one under the other: the customer and the address, the contacts, tax and
+    // payment data, the main computer, the pending issues and notes with the two flags.
     static const FieldTable table{
         F::text("CodCliente", 30, "Codice Cliente:").at(0, 0, 0, 3).required(required + "il codice Cliente."),
         F::text("Cliente", 50, "Cognome e nome:").at(0, 0, 3, 5).required(required + "il nome del Cliente."),
@@ -22,22 +22,22 @@ const FieldTable &CustomerTable() {
         F::text("TelUff", 30, "Tel. ufficio:").at(1, 0, 3, 3),
         F::text("TelCel", 30, "Tel. cellulare:").at(1, 0, 6, 3),
         F::text("Fax", 30, "Fax:").at(1, 0, 9, 3),
-        F::text("Email", 50, "E-mail:").at(1, 1, 0, 5).mail(),
-        F::text("CodFisc", 16, "Codice fiscale:").at(1, 1, 5, 3).upper(),
-        F::text("Carta", 30, "Carta di credito n.").at(1, 1, 8, 4).digits(),
-        F::text("ScadeCarta", 30, "Scadenza:").at(1, 2, 0, 3),
-        F::text("PartitaIva", 11, "Partita IVA:").at(1, 2, 3, 3).digits(),
-        F::text("Iban", 27, "IBAN:").at(1, 2, 6, 6).upper(),
-        F::text("Codice", 30, "Codice articolo:").at(2, 0, 0, 3),
-        F::text("Marca", 50, "Marca e modello:").at(2, 0, 3, 5),
-        F::text("OS", 50, "Sistema operativo:").at(2, 0, 8, 4),
-        F::text("Processore", 50, "Processore:").at(2, 1, 0, 4),
-        F::text("RAM", 50, "RAM:").at(2, 1, 4, 4),
-        F::text("Disco", 50, "Disco rigido:").at(2, 1, 8, 4),
-        F::text("Questioni", 250, "Questioni in sospeso:"),
-        F::text("Note", 250, "Note:"),
-        F::flag("Ricontatta", 20, "Da ricontattare"),
-        F::flag("Pubblicita", 20, "Sì pubblicità"),
+        F::text("Email", 50, "E-mail:").at(1, 1, 0, 6).mail(),
+        F::text("CodFisc", 16, "Codice fiscale:").at(2, 0, 0, 4).upper(),
+        F::text("Carta", 30, "Carta di credito n.").at(2, 0, 4, 5).digits(),
+        F::text("ScadeCarta", 30, "Scadenza:").at(2, 0, 9, 3),
+        F::text("PartitaIva", 11, "Partita IVA:").at(2, 1, 0, 4).digits(),
+        F::text("Iban", 27, "IBAN:").at(2, 1, 4, 8).upper(),
+        F::text("Codice", 30, "Codice articolo:").at(3, 0, 0, 3),
+        F::text("Marca", 50, "Marca e modello:").at(3, 0, 3, 5),
+        F::text("OS", 50, "Sistema operativo:").at(3, 0, 8, 4),
+        F::text("Processore", 50, "Processore:").at(3, 1, 0, 4),
+        F::text("RAM", 50, "RAM:").at(3, 1, 4, 4),
+        F::text("Disco", 50, "Disco rigido:").at(3, 1, 8, 4),
+        F::text("Questioni", 250, "Questioni in sospeso:").at(4, 0, 0, 12),
+        F::text("Note", 250, "Note:").at(4, 1, 0, 7),
+        F::flag("Ricontatta", 20, "Da ricontattare").at(4, 1, 7, 3),
+        F::flag("Pubblicita", 20, "Sì pubblicità").at(4, 1, 10, 2),
         F::hidden("File01", 250),
         F::hidden("File02", 250),
         F::hidden("File03", 250),

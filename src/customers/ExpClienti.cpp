@@ -56,15 +56,16 @@ QString TfrmExpClienti::archivePath() const { return programFile(QLatin1String(k
 const RecordLayout &TfrmExpClienti::layout() const { return CustomerLayout(); }
 
 // The flags and the attachments are not exported.
-QStringList TfrmExpClienti::previewCells(const RecordView &r) const {
+const QVector<RecordText> &TfrmExpClienti::cellTexts() const {
     using namespace CustomerField;
-    return {
-        r.text(CodCliente), r.text(Cliente), r.text(Recapito), r.text(Via),
-        r.text(Cap) + QLatin1Char(' ') + r.text(Citta) + QLatin1Char(' ') + r.text(Prov),
-        r.text(Zona), r.text(TelCasa), r.text(TelUff), r.text(TelCel), r.text(Fax), r.text(Email), r.text(CodFisc),
-        r.text(Carta), r.text(ScadeCarta), r.text(PartitaIva), r.text(Iban), r.text(Codice), r.text(Marca),
-        r.text(OS), r.text(Processore), r.text(RAM), r.text(Disco), r.text(Questioni), r.text(Note),
-    };
+    static const QVector<RecordText> cells = [] {
+        QVector<RecordText> c = FieldCells({CodCliente, Cliente, Recapito, Via});
+        c.append(RecordText().field(Cap).text(QStringLiteral(" ")).field(Citta).text(QStringLiteral(" ")).field(Prov));
+        c.append(FieldCells({Zona, TelCasa, TelUff, TelCel, Fax, Email, CodFisc, Carta, ScadeCarta, PartitaIva, Iban,
+                             Codice, Marca, OS, Processore, RAM, Disco, Questioni, Note}));
+        return c;
+    }();
+    return cells;
 }
 
 const HelpTopic &TfrmExpClienti::helpTopic() const { return ExpClientiHelpTopic(); }

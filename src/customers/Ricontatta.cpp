@@ -24,11 +24,9 @@ QString CustomerFlagList::archivePath() const { return programFile(QLatin1String
 
 const RecordLayout &CustomerFlagList::layout() const { return CustomerLayout(); }
 
-QString CustomerFlagList::listLine(const RecordView &record) const { return CustomerListLine(record); }
+const RecordText &CustomerFlagList::lineText() const { return CustomerLineText(); }
 
-bool CustomerFlagList::listed(const RecordView &record) const {
-    return record.text(m_field) == QStringLiteral("Sì");
-}
+bool CustomerFlagList::listed(const RecordView &record) const { return record.equals(m_field, kAnsiYes); }
 
 // The flag is not tested again: the chosen line is looked up among all the customers.
 void CustomerFlagList::writeBack(const RecordView &record, int number) { LoadChosenCustomer(record, number); }

@@ -32,7 +32,7 @@ QString TfrmTrovaClienti::archivePath() const { return programFile(QLatin1String
 
 const RecordLayout &TfrmTrovaClienti::layout() const { return CustomerLayout(); }
 
-QString TfrmTrovaClienti::listLine(const RecordView &record) const { return CustomerListLine(record); }
+const RecordText &TfrmTrovaClienti::lineText() const { return CustomerLineText(); }
 
 void TfrmTrovaClienti::writeBack(const RecordView &record, int number) {
     // Each caller registers its own target (customers/Anagrafica.cpp for "anagrafica", the

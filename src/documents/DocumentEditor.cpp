@@ -1,5 +1,6 @@
 #include "documents/DocumentEditor.h"
 
+#include "common/CommandBar.h"
 #include "common/CompanyBlock.h"
 #include "common/Controls.h"
 #include "common/Fields.h"
@@ -43,10 +44,14 @@ const QColor kFrameTop(0xFF, 0xFF, 0xFF);
 const QColor kFrameBottom(0xF1, 0xF5, 0xFA);
 const QColor kFrameBorder(0xB4, 0xC2, 0xD6);
 const QColor kStatusBar(0x4A, 0x5F, 0x8E);
+const QColor kStripTint(0xE1, 0xE8, 0xF2);
 
-constexpr int kWidth = 1320, kHeight = 694;
+constexpr int kWidth = 1320, kHeight = 716;
 constexpr int kHeaderTop = 64, kHeaderHeight = 292;
 constexpr int kRowsTop = 362, kRowPitch = 30, kRowsPerPage = 5, kPages = 6;
+// A row page: the header strip, the column captions, the five rows.
+constexpr int kCaptionsTop = 38, kFirstRowTop = 58;
+constexpr int kRowsHeight = kFirstRowTop + (kRowsPerPage - 1) * kRowPitch + 24 + 8;
 constexpr int kEdit = 24;
 
 const QString kNotYet = QStringLiteral(
@@ -158,17 +163,12 @@ void DocumentEditor::buildYearPanel() {
 
 void DocumentEditor::buildCommandBar() {
     FormBuilder b(panContainer);
-    Shape *bar = b.gradient(QStringLiteral("shpComandi"), {0, 0, kWidth, 58}, kFrameTop, kFrameBottom, kFrameBorder);
-    m_hints->background(bar);
-    FormBuilder c(bar);
-    struct Cmd {
-        QString name;
-        IconKind icon;
-        QString caption, hint;
-        std::function<void()> click;
-    };
+    Shape *shape = b.gradient(QStringLiteral("shpComandi"), {0, 0, kWidth, CommandBar::kHeight}, kFrameTop,
+                              kFrameBottom, kFrameBorder);
+    m_hints->background(shape);
+    CommandBar bar(shape, m_hints, kCaption);
     const DocumentKind &k = m_kind;
-    QList<Cmd> cmds{
+    QList<CardCommand> cmds{
         {"cmdNuovo", IconKind::New, "Nuovo", k.hintNuovo, [this] { cmdNuovoClick(); }},
         {"cmdSalva", IconKind::Save, "Salva", k.hintSalva, [this] { cmdSalvaClick(); }},
         {"cmdTrova", IconKind::Find, "Trova", k.hintTrova, [this] { openSatellite(m_kind.winTrova); }},
@@ -178,53 +178,17 @@ void DocumentEditor::buildCommandBar() {
         cmds.append({"cmdImporta", IconKind::Import, "Importa", k.hintImporta,
                      [this] { openSatellite(m_kind.winImporta); }});
     cmds.append({"cmdStampa", IconKind::Print, "Stampa", k.hintStampa, [this] { openSatellite(m_kind.winStampa); }});
-    int x = 8;
-    auto place = [&](const Cmd &cmd) {
-        Picture *p = c.picture(cmd.name, {x + 14, 4, 34, 34}, IconArt(cmd.icon));
-        QLabel *l = c.label(QStringLiteral("lbl") + cmd.name.mid(3), QRect(x, 38, 62, 16), cmd.caption, Tahoma(10),
-                            kCaption, Qt::AlignCenter);
-        OnClick(p, cmd.click);
-        OnClick(l, cmd.click);
-        m_hints->hint(p, cmd.hint);
-        m_hints->hint(l, cmd.hint);
-        x += 64;
-    };
-    for (const Cmd &cmd : cmds)
-        place(cmd);
+    bar.setX(8);
+    for (const CardCommand &cmd : cmds)
+        bar.add(cmd);
 
-    // Navigation: first, previous, the position, next, last.
-    struct Nav {
-        const char *name;
-        NavArrow arrow;
-        QString hint;
-        void (DocumentEditor::*go)();
-    };
-    const Nav nav[] = {
-        {"cmdPrimo", NavArrow::First, k.hintPrimo, &DocumentEditor::cmdPrimoClick},
-        {"cmdIndietro", NavArrow::Previous, k.hintIndietro, &DocumentEditor::cmdIndietroClick},
-        {"cmdAvanti", NavArrow::Next, k.hintAvanti, &DocumentEditor::cmdAvantiClick},
-        {"cmdUltimo", NavArrow::Last, k.hintUltimo, &DocumentEditor::cmdUltimoClick},
-    };
-    Shape *record = c.shape(QStringLiteral("shpRecord"), {x + 6, 8, 4 * 32 + 74 + 8, 42}, Qt::white, kFrameBorder);
-    m_hints->background(record);
-    FormBuilder r(record);
-    x = 4;
-    for (const Nav &n : nav) {
-        if (n.arrow == NavArrow::Next) {
-            lblPosizione = r.label(QStringLiteral("lblPosizione"), QRect(x, 8, 70, 26), QString(), Verdana(12, true),
-                                   kCaption, Qt::AlignCenter);
-            m_hints->background(lblPosizione);
-            x += 74;
-        }
-        Picture *p = r.picture(QLatin1String(n.name), {x, 7, 28, 28}, {});
-        const NavArrow arrow = n.arrow;
-        p->setStates([arrow](ArtState s) { return NavArrowArt(arrow, s); });
-        OnClick(p, [this, go = n.go] { (this->*go)(); });
-        m_hints->hint(p, n.hint);
-        x += 32;
-    }
-    x = record->geometry().right() + 12;
-    QList<Cmd> rest{
+    lblPosizione = bar.addRecord({
+        {"cmdPrimo", NavArrow::First, k.hintPrimo, [this] { cmdPrimoClick(); }},
+        {"cmdIndietro", NavArrow::Previous, k.hintIndietro, [this] { cmdIndietroClick(); }},
+        {"cmdAvanti", NavArrow::Next, k.hintAvanti, [this] { cmdAvantiClick(); }},
+        {"cmdUltimo", NavArrow::Last, k.hintUltimo, [this] { cmdUltimoClick(); }},
+    });
+    QList<CardCommand> rest{
         {"cmdEsporta", IconKind::Export, "Esporta", k.hintEsporta, [this] { openSatellite(m_kind.winEsporta); }},
         {"cmdNumerazione", IconKind::Numbering, "Numeraz.", k.hintNumerazione, [this] { cmdNumerazioneClick(); }},
     };
@@ -236,12 +200,13 @@ void DocumentEditor::buildCommandBar() {
         rest.append({"cmdRiepAnnuale", IconKind::ListAvailable, "Annuale", k.hintRiepAnnuale,
                      [this] { openSatellite(m_kind.winRiepAnnuale); }});
     }
-    for (const Cmd &cmd : rest)
-        place(cmd);
-    x = kWidth - 2 * 64 - 8;
-    place({"cmdGuida", IconKind::Help, "Guida", "Visualizza la pagina della guida sensibile al contesto.",
-           [this] { cmdGuidaClick(); }});
-    place({"cmdEsci", IconKind::Exit, "Esci", "Esci da questa schermata di lavoro.", [this] { cmdEsciClick(); }});
+    for (const CardCommand &cmd : rest)
+        bar.add(cmd);
+    // Help and exit at the right end.
+    bar.setX(kWidth - 2 * CommandBar::kCommandWidth - 8);
+    bar.add({"cmdGuida", IconKind::Help, "Guida", "Visualizza la pagina della guida sensibile al contesto.",
+             [this] { cmdGuidaClick(); }});
+    bar.add({"cmdEsci", IconKind::Exit, "Esci", "Esci da questa schermata di lavoro.", [this] { cmdEsciClick(); }});
 }
 
 void DocumentEditor::buildCompanyPanel() {
@@ -342,8 +307,8 @@ void DocumentEditor::buildNumberPanel() {
 
 void DocumentEditor::buildRows() {
     FormBuilder b(panContainer);
-    Shape *area = b.gradient(QStringLiteral("shpRighe"), {0, kRowsTop, kWidth, 22 + kRowsPerPage * kRowPitch + 8},
-                             kFrameTop, kFrameBottom, kFrameBorder);
+    Shape *area = b.gradient(QStringLiteral("shpRighe"), {0, kRowsTop, kWidth, kRowsHeight}, kFrameTop, kFrameBottom,
+                             kFrameBorder);
     m_hints->background(area);
     FormBuilder a(area);
     // Columns: number, quantity, code, description, price, discount, amount, exemption, import.
@@ -352,19 +317,47 @@ void DocumentEditor::buildRows() {
         const char *heading;
     };
     const Col num{8, 30, ""}, quant{40, 64, "Quant."}, code{108, 170, "Codice articolo:"},
-        desc{282, 520, "Descrizione:"}, price{806, 104, "Prezzo:"}, disc{914, 60, "% Sc."},
-        amount{978, 120, "Importo tot."}, ex{1104, 24, "Es."}, imp{1132, 26, ""};
-    int h = 0;
-    for (const Col &c : {quant, code, desc, price, disc, amount, Col{ex.x - 4, ex.w + 8, ex.heading}})
-        caption(a, QStringLiteral("lblColonna%1").arg(++h), {c.x, 3, c.w, 18}, QString::fromUtf8(c.heading));
+        desc{282, 670, "Descrizione:"}, price{956, 104, "Prezzo:"}, disc{1064, 60, "% Sc."},
+        amount{1128, 120, "Importo tot."}, ex{1254, 24, "Es."}, imp{1282, 26, ""};
+    // The header strip: the back arrow on its white tile, the banner, the forward arrow on its tile.
+    const QRect backTile{8, 4, 50, 30}, forwardTile{kWidth - 58, 4, 50, 30}, arrow{14, 8, 22, 15};
+    const QRect banner{backTile.right() + 7, 4, forwardTile.left() - backTile.right() - 13, 30};
 
     for (int pg = 1; pg <= kPages; ++pg) {
-        QWidget *page = a.panel(QStringLiteral("grpPage") + two(pg), {0, 22, kWidth, kRowsPerPage * kRowPitch});
+        QWidget *page = a.panel(QStringLiteral("grpPage") + two(pg), {0, 2, kWidth, kRowsHeight - 4});
         m_pages[pg - 1] = page;
         m_hints->background(page);
         FormBuilder g(page);
+        const QChar letter(QLatin1Char(char('A' + pg - 1)));
+        // Green arrows turn a page: forward on pages 1 to 5 (A..E), back on pages 2 to 6 (B..F);
+        // the grey ones at the ends do nothing and show no hint. The strip is tinted so that
+        // the white tiles show.
+        m_hints->background(g.shape(QStringLiteral("shpTestata_") + letter, {2, 0, kWidth - 4, backTile.bottom() + 5},
+                                    kStripTint));
+        Shape *backBox = g.shape(QStringLiteral("shpIndietro_") + letter, backTile, Qt::white, Qt::white);
+        m_hints->background(g.picture(QStringLiteral("titProdotti_") + letter, banner, ProductsBannerArt(), false));
+        Shape *fwdBox = g.shape(QStringLiteral("shpAvanti_") + letter, forwardTile, Qt::white, Qt::white);
+        m_hints->background(backBox);
+        m_hints->background(fwdBox);
+        Picture *back = FormBuilder(backBox).picture(QStringLiteral("imgIndietro_") + letter, arrow,
+                                                     PageArrowArt(false, pg > 1), pg > 1);
+        Picture *fwd = FormBuilder(fwdBox).picture(QStringLiteral("imgAvanti_") + letter, arrow,
+                                                   PageArrowArt(true, pg < kPages), pg < kPages);
+        if (pg > 1) {
+            OnClick(back, [this, pg] { turnPage(pg - 1); });
+            m_hints->hint(back, rowhint::Indietro);
+        }
+        if (pg < kPages) {
+            OnClick(fwd, [this, pg] { turnPage(pg + 1); });
+            m_hints->hint(fwd, rowhint::Avanti);
+        }
+        int h = 0;
+        for (const Col &c : {quant, code, desc, price, disc, amount, Col{ex.x - 4, ex.w + 8, ex.heading}})
+            caption(g, QStringLiteral("lblColonna%1_%2").arg(++h).arg(letter), {c.x, kCaptionsTop, c.w, 18},
+                    QString::fromUtf8(c.heading));
+
         for (int i = 0; i < kRowsPerPage; ++i) {
-            const int r = (pg - 1) * kRowsPerPage + i + 1, y = i * kRowPitch + 2;
+            const int r = (pg - 1) * kRowsPerPage + i + 1, y = kFirstRowTop + i * kRowPitch;
             const QString n = two(r);
             DocumentRowControls &rc = m_rows[r - 1];
             rc.lblNum = g.label(QStringLiteral("lblNum") + n, QRect(num.x, y, num.w, kEdit), QString::number(r) + ".",
@@ -393,30 +386,6 @@ void DocumentEditor::buildRows() {
             m_hints->hint(rc.impMag, rowhint::Magazzino);
             OnClick(rc.impMag, [this, r] { impMagClick(r); });
         }
-        // Page turning: green arrows forward on pages 1 to 5 (A..E), back on pages 2 to 6
-        // (B..F); the grey ones at the ends do nothing and show no hint.
-        const QChar letter(QLatin1Char(char('A' + pg - 1)));
-        m_hints->background(g.picture(QStringLiteral("titProdotti_") + letter, {1176, 4, 136, 22},
-                                      BarArt(QStringLiteral("Prodotti")), false));
-        Shape *backBox = g.shape(QStringLiteral("shpIndietro_") + letter, {1192, 48, 48, 48}, Qt::white, Qt::white);
-        Shape *fwdBox = g.shape(QStringLiteral("shpAvanti_") + letter, {1248, 48, 48, 48}, Qt::white, Qt::white);
-        m_hints->background(backBox);
-        m_hints->background(fwdBox);
-        const QRect arrowRect{13, 16, 22, 15};
-        Picture *back = FormBuilder(backBox).picture(QStringLiteral("imgIndietro_") + letter, arrowRect,
-                                                     PageArrowArt(false, pg > 1), pg > 1);
-        Picture *fwd = FormBuilder(fwdBox).picture(QStringLiteral("imgAvanti_") + letter, arrowRect,
-                                                   PageArrowArt(true, pg < kPages), pg < kPages);
-        if (pg > 1) {
-            OnClick(back, [this, pg] { turnPage(pg - 1); });
-            m_hints->hint(back, rowhint::Indietro);
-        }
-        if (pg < kPages) {
-            OnClick(fwd, [this, pg] { turnPage(pg + 1); });
-            m_hints->hint(fwd, rowhint::Avanti);
-        }
-        g.label(QStringLiteral("lblPagina") + two(pg), QRect(1184, 104, 120, 20),
-                QStringLiteral("Pagina %1 di %2").arg(pg).arg(kPages), Tahoma(11), kCaption, Qt::AlignCenter);
         if (pg > 1)
             page->hide();
     }
@@ -424,8 +393,8 @@ void DocumentEditor::buildRows() {
 
 void DocumentEditor::buildTotals() {
     FormBuilder b(panContainer);
-    const int top = kRowsTop + 22 + kRowsPerPage * kRowPitch + 8 + 6;
-    Shape *strip = b.gradient(QStringLiteral("shpTotali"), {0, top, kWidth, 110}, kFrameTop, kFrameBottom,
+    const int top = kRowsTop + kRowsHeight + 6;
+    Shape *strip = b.gradient(QStringLiteral("shpTotali"), {0, top, kWidth, 102}, kFrameTop, kFrameBottom,
                               kFrameBorder);
     m_hints->background(strip);
     FormBuilder s(strip);
@@ -452,7 +421,7 @@ void DocumentEditor::buildTotals() {
     chkSaldata = s.check(QStringLiteral("chkSaldata"), {1080, 70, 220, kEdit}, m_kind.flagCaption);
     OnClick(cmdCalcola, [this] { cmdCalcolaClick(); });
     m_hints->hint(chkSaldata, m_kind.hintSaldata);
-    m_hints->hint(cmdCalcola, QStringLiteral("Calcola gli importi delle righe e i totali del documento."));
+    m_hints->hint(cmdCalcola, QStringLiteral("Effettua il calcolo dei totali."));
 
     Shape *bar = b.shape(QStringLiteral("shpStato"), {0, kHeight - 34, kWidth, 34}, kStatusBar);
     panInfo = FormBuilder(bar).label(QStringLiteral("panInfo"), QRect(14, 0, kWidth - 28, 34), msg::IdleCard,

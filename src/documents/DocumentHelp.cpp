@@ -32,14 +32,6 @@ const QStringList kParagraphs{
         "pagato, e un apposito pulsante elenca le ricevute o le fatture non ancora saldate. A ogni riga può essere "
         "applicata una percentuale di sconto."),
     QStringLiteral(
-        "Un documento ha trenta righe, mostrate cinque alla volta su sei pagine: le frecce verdi in alto a destra "
-        "delle righe passano alla pagina successiva o precedente. In ogni riga il tasto Invio porta dalla quantità "
-        "al codice, alla descrizione, al prezzo, allo sconto e infine alla casella Es., che si spunta o si toglie "
-        "con Invio o con la barra spaziatrice per indicare un articolo esente da IVA. Quantità, prezzo e sconto "
-        "accettano soltanto cifre e la virgola; appena li si modifica, l'importo della riga e i totali si svuotano "
-        "fino al successivo Calcola o salvataggio. Il pulsante a destra di ogni riga riempie codice, descrizione e "
-        "prezzo con un articolo del Magazzino."),
-    QStringLiteral(
         "La ricerca (Trova) combina più criteri contemporaneamente, ad esempio le fatture di un giorno, di un "
         "Cliente o dei Clienti di una città. I riepiloghi mensili, trimestrali e annuali delle ricevute o delle "
         "fatture possono essere visualizzati e stampati."),

@@ -2,6 +2,7 @@
 
 #include "documents/DocumentListLine.h"
 #include "documents/DocumentRecord.h"
+#include "platform/Ansi.h"
 
 namespace orb {
 namespace {
@@ -87,25 +88,36 @@ const DocumentListTexts &ListTexts(DocumentKindId kind) {
     return receipt;
 }
 
-QString DocumentLine(const RecordView &record, DocumentKindId kind) {
-    return DocumentListLine(record, ListTexts(kind).linePrefix);
+const RecordText &DocumentLineText(DocumentKindId kind) {
+    static const RecordText quote = MakeDocumentLineText(ListTexts(DocumentKindId::Quote).linePrefix),
+                            invoice = MakeDocumentLineText(ListTexts(DocumentKindId::Invoice).linePrefix),
+                            receipt = MakeDocumentLineText(ListTexts(DocumentKindId::Receipt).linePrefix);
+    switch (kind) {
+    case DocumentKindId::Quote:
+        return quote;
+    case DocumentKindId::Invoice:
+        return invoice;
+    case DocumentKindId::Receipt:
+        break;
+    }
+    return receipt;
 }
+
+QString DocumentLine(const RecordView &record, DocumentKindId kind) { return DocumentLineText(kind).text(record); }
 
 bool IsPendingDocument(const RecordView &record, DocumentKindId kind) {
-    return record.text(DocumentField::Saldata) == ListTexts(kind).pendingFlag;
+    static const QByteArray flags[] = {AnsiEncode(ListTexts(DocumentKindId::Quote).pendingFlag),
+                                       AnsiEncode(ListTexts(DocumentKindId::Invoice).pendingFlag),
+                                       AnsiEncode(ListTexts(DocumentKindId::Receipt).pendingFlag)};
+    return record.equals(DocumentField::Saldata, flags[int(kind)]);
 }
 
-QStringList DocumentExportCells(const RecordView &r) {
+const QVector<RecordText> &DocumentExportCells() {
     using namespace DocumentField;
-    static const int fields[] = {NumFatt,     Data,       Ditta,          CittaDitta,  IvaDitta,   CodFiscDitta,
-                                 Cliente,     ViaCliente, CapCliente,     CittaCliente, ProvCliente, IvaCliente,
-                                 CodFiscCliente, Riferimenti, Pagamento, Banca,      Iban,       TotImponibile,
-                                 PercIva,     TotImposta, TotIva,         TotEsente,   TotFattura, Note,
-                                 Saldata};
-    QStringList cells;
-    cells.reserve(int(std::size(fields)));
-    for (int f : fields)
-        cells.append(r.text(f));
+    static const QVector<RecordText> cells =
+        FieldCells({NumFatt, Data, Ditta, CittaDitta, IvaDitta, CodFiscDitta, Cliente, ViaCliente, CapCliente,
+                    CittaCliente, ProvCliente, IvaCliente, CodFiscCliente, Riferimenti, Pagamento, Banca, Iban,
+                    TotImponibile, PercIva, TotImposta, TotIva, TotEsente, TotFattura, Note, Saldata});
     return cells;
 }
 

@@ -38,13 +38,14 @@ struct DocumentListTexts {
 const DocumentListTexts &ListTexts(DocumentKindId kind);
 
 // The document's line in the lists of its kind.
-QString DocumentLine(const RecordView &record, DocumentKindId kind);
+const RecordText &DocumentLineText(DocumentKindId kind);
+QString DocumentLine(const RecordView &record, DocumentKindId kind); // its text
 
 // Whether a pending list shows the document: its flag, trimmed, exactly the kind's value
 // ("Sì" for a quote still pending, "No" for an invoice or receipt not yet paid).
 bool IsPendingDocument(const RecordView &record, DocumentKindId kind);
 
 // The 25 exported fields of a document in column order, trimmed.
-QStringList DocumentExportCells(const RecordView &record);
+const QVector<RecordText> &DocumentExportCells();
 
 } // namespace orb

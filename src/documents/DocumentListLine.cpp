@@ -1,17 +1,26 @@
 #include "documents/DocumentListLine.h"
 
-#include "common/Text.h"
 #include "documents/DocumentRecord.h"
 
 namespace orb {
 
-QString DocumentListLine(const RecordView &record, const QString &prefix) {
+RecordText MakeDocumentLineText(const QString &prefix) {
     using namespace DocumentField;
-    // RecordView::text is already trimmed.
-    return prefix + PadCut(record.text(NumFatt) + QStringLiteral(" del ") + record.text(Data), 25) +
-           QStringLiteral("  Cliente: ") + PadCut(record.text(Cliente), 35) + QStringLiteral("  P.I. ") +
-           PadCut(record.text(IvaCliente), 11) + QStringLiteral("  Rif. ") + PadCut(record.text(Riferimenti), 40) +
-           QStringLiteral("  TOTALE: ") + record.text(TotFattura);
+    return RecordText()
+        .text(prefix)
+        .padded(25, RecordText().field(NumFatt).text(QStringLiteral(" del ")).field(Data))
+        .text(QStringLiteral("  Cliente: "))
+        .padded(35, RecordText().field(Cliente))
+        .text(QStringLiteral("  P.I. "))
+        .padded(11, RecordText().field(IvaCliente))
+        .text(QStringLiteral("  Rif. "))
+        .padded(40, RecordText().field(Riferimenti))
+        .text(QStringLiteral("  TOTALE: "))
+        .field(TotFattura);
+}
+
+QString DocumentListLine(const RecordView &record, const QString &prefix) {
+    return MakeDocumentLineText(prefix).text(record);
 }
 
 } // namespace orb

@@ -15,6 +15,8 @@ inline const QString kReceiptLinePrefix = QStringLiteral("Ric. n. ");
 
 // prefix + PadCut(number " del " date, 25) + "  Cliente: " + PadCut(customer, 35) + "  P.I. "
 // + PadCut(VAT number, 11) + "  Rif. " + PadCut(references, 40) + "  TOTALE: " + total.
-QString DocumentListLine(const RecordView &record, const QString &prefix);
+// The lists take it made once per kind (DocumentLineText in DocumentListKinds.h).
+RecordText MakeDocumentLineText(const QString &prefix);
+QString DocumentListLine(const RecordView &record, const QString &prefix); // its text
 
 } // namespace orb

@@ -116,4 +116,18 @@ Artwork PageArrowArt(bool forward, bool enabled) {
     };
 }
 
+Artwork ProductsBannerArt() {
+    return [](QPainter &p, const QRectF &r) {
+        p.save();
+        p.fillRect(r, QColor(114, 126, 216));
+        QFont font(QStringLiteral("Verdana"));
+        font.setBold(true);
+        font.setPixelSize(qMax(8, int(r.height() * 0.5)));
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("PRODOTTI E SERVIZI FORNITI"));
+        p.restore();
+    };
+}
+
 } // namespace orb

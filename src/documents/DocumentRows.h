@@ -49,6 +49,9 @@ inline constexpr int FirstRowOfPage(int page) { return kDocumentRowsPerPage * pa
 
 // The page arrows: a double arrow, green when it turns a page, grey when there is none.
 Artwork PageArrowArt(bool forward, bool enabled);
+// The banner between the arrows of every page: a flat blue band, "PRODOTTI E SERVIZI FORNITI"
+// in white bold capitals in its middle.
+Artwork ProductsBannerArt();
 
 // Class name under which the article picker registers as a document satellite; it receives
 // the row tag ("ric_art_07"). The quantity to propose is the row's own quantity text, which

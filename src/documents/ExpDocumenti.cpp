@@ -69,7 +69,7 @@ QString DocumentExportWindow::archivePath() const {
 
 const RecordLayout &DocumentExportWindow::layout() const { return DocumentLayout(); }
 
-QStringList DocumentExportWindow::previewCells(const RecordView &record) const { return DocumentExportCells(record); }
+const QVector<RecordText> &DocumentExportWindow::cellTexts() const { return DocumentExportCells(); }
 
 const HelpTopic &DocumentExportWindow::helpTopic() const { return DocumentExportHelpTopic(m_kind); }
 

@@ -16,7 +16,7 @@ protected:
     DocumentExportWindow(QWidget *owner, DocumentKindId kind);
     QString archivePath() const override;
     const RecordLayout &layout() const override;
-    QStringList previewCells(const RecordView &record) const override;
+    const QVector<RecordText> &cellTexts() const override;
     const HelpTopic &helpTopic() const override;
 
 private:

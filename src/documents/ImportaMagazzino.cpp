@@ -58,7 +58,7 @@ const QColor Title(0x1F, 0x3A, 0x68);
 
 PickedArticle FindPickedArticle(const QString &path, const QString &line) {
     PickedArticle found;
-    LookupLine(path, ArticleLayout(), ArticlePickLine, line,
+    LookupLine(path, ArticleLayout(), ArticlePickText(), line,
                [&](const RecordView &r, int number) { found = Picked(r, number); });
     return found;
 }
@@ -179,7 +179,7 @@ QString TfrmImportaMagazzino::archivePath() const { return programFile(QLatin1St
 
 const RecordLayout &TfrmImportaMagazzino::layout() const { return ArticleLayout(); }
 
-QString TfrmImportaMagazzino::listLine(const RecordView &record) const { return ArticlePickLine(record); }
+const RecordText &TfrmImportaMagazzino::lineText() const { return ArticlePickText(); }
 
 void TfrmImportaMagazzino::showArticle(const PickedArticle &a) {
     lblCodice->setText(a.codice);

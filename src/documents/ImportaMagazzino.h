@@ -81,7 +81,7 @@ public:
 protected:
     QString archivePath() const override;
     const RecordLayout &layout() const override;
-    QString listLine(const RecordView &record) const override;
+    const RecordText &lineText() const override;
 
 private:
     void showArticle(const PickedArticle &article);

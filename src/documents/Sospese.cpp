@@ -31,7 +31,7 @@ QString PendingDocumentList::archivePath() const {
 
 const RecordLayout &PendingDocumentList::layout() const { return DocumentLayout(); }
 
-QString PendingDocumentList::listLine(const RecordView &record) const { return DocumentLine(record, m_kind); }
+const RecordText &PendingDocumentList::lineText() const { return DocumentLineText(m_kind); }
 
 bool PendingDocumentList::listed(const RecordView &record) const { return IsPendingDocument(record, m_kind); }
 

@@ -79,7 +79,7 @@ QString DocumentSearchWindow::archivePath() const {
 
 const RecordLayout &DocumentSearchWindow::layout() const { return DocumentLayout(); }
 
-QString DocumentSearchWindow::listLine(const RecordView &record) const { return DocumentLine(record, m_kind); }
+const RecordText &DocumentSearchWindow::lineText() const { return DocumentLineText(m_kind); }
 
 void DocumentSearchWindow::writeBack(const RecordView &record, int number) {
     QWidget *editor = registeredWindow(WriteBackWindow(objectName(), CallerTag(this)));

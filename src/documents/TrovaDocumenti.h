@@ -24,7 +24,7 @@ protected:
     // The kind's editor's open year archive.
     QString archivePath() const override;
     const RecordLayout &layout() const override;
-    QString listLine(const RecordView &record) const override;
+    const RecordText &lineText() const override;
     // Into the kind's editor, with its position, when the tag is the kind's own.
     void writeBack(const RecordView &record, int number) override;
 

@@ -51,37 +51,21 @@ ExportWindowOptions Design() {
 
 } // namespace
 
-QStringList JobSheetExportCells(const RecordView &r) {
+const QVector<RecordText> &JobSheetExportCells() {
     using namespace JobSheetField;
-    const QChar blank(u' ');
+    const QString blank = QStringLiteral(" ");
     // The company block and the warranty flag stay out of the spreadsheet.
-    return {
-        QStringLiteral("N. ") + r.text(NumScheda) + QStringLiteral(" del ") + r.text(Data),
-        r.text(Pagamento),
-        r.text(Stato),
-        r.text(Fattura),
-        r.text(Cliente),
-        r.text(ViaCliente),
-        r.text(CapCliente) + blank + r.text(CittaCliente) + blank + r.text(ProvCliente),
-        r.text(IvaCliente),
-        r.text(CodFiscCliente),
-        r.text(Recapito),
-        r.text(Email),
-        r.text(Codice),
-        r.text(Marca),
-        r.text(OS),
-        r.text(Processore),
-        QStringLiteral("RAM: ") + r.text(RAM) + QStringLiteral(" HD: ") + r.text(Disco),
-        r.text(Accessori),
-        r.text(Guasto),
-        r.text(Dati),
-        r.text(Software),
-        r.text(Password),
-        r.text(Intervento),
-        r.text(Ricambi),
-        r.text(Ore),
-        r.text(Saldato),
-    };
+    static const QVector<RecordText> cells = [&] {
+        QVector<RecordText> c;
+        c.append(RecordText().text(QStringLiteral("N. ")).field(NumScheda).text(QStringLiteral(" del ")).field(Data));
+        c.append(FieldCells({Pagamento, Stato, Fattura, Cliente, ViaCliente}));
+        c.append(RecordText().field(CapCliente).text(blank).field(CittaCliente).text(blank).field(ProvCliente));
+        c.append(FieldCells({IvaCliente, CodFiscCliente, Recapito, Email, Codice, Marca, OS, Processore}));
+        c.append(RecordText().text(QStringLiteral("RAM: ")).field(RAM).text(QStringLiteral(" HD: ")).field(Disco));
+        c.append(FieldCells({Accessori, Guasto, Dati, Software, Password, Intervento, Ricambi, Ore, Saldato}));
+        return c;
+    }();
+    return cells;
 }
 
 TfrmExpLavoro::TfrmExpLavoro(QWidget *owner) : ExportWindow(owner, Design()) {}
@@ -90,7 +74,7 @@ QString TfrmExpLavoro::archivePath() const { return TrimmedText(frmLavoro(), QSt
 
 const RecordLayout &TfrmExpLavoro::layout() const { return JobSheetLayout(); }
 
-QStringList TfrmExpLavoro::previewCells(const RecordView &record) const { return JobSheetExportCells(record); }
+const QVector<RecordText> &TfrmExpLavoro::cellTexts() const { return JobSheetExportCells(); }
 
 const HelpTopic &TfrmExpLavoro::helpTopic() const { return ExpLavoroHelpTopic(); }
 

@@ -13,11 +13,11 @@ public:
 protected:
     QString archivePath() const override;
     const RecordLayout &layout() const override;
-    QStringList previewCells(const RecordView &record) const override;
+    const QVector<RecordText> &cellTexts() const override;
     const HelpTopic &helpTopic() const override;
 };
 
 // The cells of a sheet, one per exported column.
-QStringList JobSheetExportCells(const RecordView &record);
+const QVector<RecordText> &JobSheetExportCells();
 
 } // namespace orb

@@ -1,16 +1,27 @@
 #include "jobs/JobSheetListLine.h"
 
-#include "common/Text.h"
 #include "jobs/JobSheetRecord.h"
 
 namespace orb {
 
-QString JobSheetListLine(const RecordView &r) {
+const RecordText &JobSheetLineText() {
     using namespace JobSheetField;
-    return QStringLiteral("Scheda n. ") + PadCut(r.text(NumScheda) + QStringLiteral(" del ") + r.text(Data), 22) +
-           QStringLiteral("  Cliente: ") + PadCut(r.text(Cliente), 26) + QStringLiteral("  Tel. ") +
-           PadCut(r.text(Recapito), 12) + QStringLiteral("  P.I. ") + PadCut(r.text(IvaCliente), 11) +
-           QStringLiteral("  ") + PadCut(r.text(Intervento), 40) + QStringLiteral("  Stato: ") + r.text(Stato);
+    static const RecordText line = RecordText()
+                                       .text(QStringLiteral("Scheda n. "))
+                                       .padded(22, RecordText().field(NumScheda).text(QStringLiteral(" del ")).field(Data))
+                                       .text(QStringLiteral("  Cliente: "))
+                                       .padded(26, RecordText().field(Cliente))
+                                       .text(QStringLiteral("  Tel. "))
+                                       .padded(12, RecordText().field(Recapito))
+                                       .text(QStringLiteral("  P.I. "))
+                                       .padded(11, RecordText().field(IvaCliente))
+                                       .text(QStringLiteral("  "))
+                                       .padded(40, RecordText().field(Intervento))
+                                       .text(QStringLiteral("  Stato: "))
+                                       .field(Stato);
+    return line;
 }
+
+QString JobSheetListLine(const RecordView &r) { return JobSheetLineText().text(r); }
 
 } // namespace orb

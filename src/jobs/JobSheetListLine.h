@@ -7,6 +7,7 @@ namespace orb {
 
 // Number and date, customer, telephone, VAT number and work cut or padded to fixed widths
 // (157 characters), then the state of the work.
-QString JobSheetListLine(const RecordView &record);
+const RecordText &JobSheetLineText();
+QString JobSheetListLine(const RecordView &record); // its text
 
 } // namespace orb

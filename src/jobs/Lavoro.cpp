@@ -48,6 +48,7 @@ const QString kRenumbered = QStringLiteral("Il numero proposto era già stato as
 
 const QColor kCaptionColour(0x16, 0x3A, 0x78);
 constexpr int kButton = 24, kButtonGap = 4;
+const QSize kPanelSize(995, 692);
 
 CardDesign Design() {
     CardDesign d;
@@ -59,7 +60,10 @@ CardDesign Design() {
     d.help = &LavoroHelpTopic();
     // The save warns, the new sheet and the arrows show an error.
     d.boxes.save = MsgKind::Warning;
-    d.rowPitch = 44;
+    // The command bar over the four sections; the sheet panel and the year panel share one size.
+    d.commandPlace = CommandPlace::Bar;
+    d.panelSize = kPanelSize;
+    d.rowPitch = 46;
     return d;
 }
 
@@ -90,9 +94,10 @@ TfrmLavoro::TfrmLavoro() : CardWindow(Design()) {
          "Visualizza il riepilogo delle Schede di Lavoro non saldate.", [this] { cmdSospeseClick(); }},
         {"cmdStampa", IconKind::Print, "Stampa", "Stampa la Scheda di Lavoro corrente.",
          [this] { ShowJobSheetPrint(this); }},
-        {"cmdEsporta", IconKind::Export, "Esporta archivio",
+        navigation(),
+        {"cmdEsporta", IconKind::Export, "Esporta",
          "Esporta Schede di Lavoro in archivio in un file di Microsoft Excel.", [this] { cmdEsportaClick(); }},
-        {"cmdNumerazione", IconKind::Numbering, "Numerazione",
+        {"cmdNumerazione", IconKind::Numbering, "Numeraz.",
          "Imposta il numero da cui si vuole far partire la numerazione delle Schede di Lavoro.",
          [this] { cmdNumerazioneClick(); }},
         command(CardAction::Help),
@@ -196,12 +201,17 @@ void TfrmLavoro::declareConventions() {
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
+// As large as the sheet panel, in the same place; its frame in the middle.
 void TfrmLavoro::buildYearPanel() {
     const QSize size(560, 330);
-    panAvvio = FormBuilder(this).centredPanel(QStringLiteral("panAvvio"), size);
-    FormBuilder b(panAvvio);
-    hints()->background(b.gradient(QStringLiteral("shpAvvio"), QRect(QPoint(0, 0), size), Qt::white,
-                                   QColor(0xF1, 0xF5, 0xFA), QColor(0xB4, 0xC2, 0xD6)));
+    panAvvio = FormBuilder(this).centredPanel(QStringLiteral("panAvvio"), kPanelSize);
+    hints()->background(panAvvio);
+    Shape *frame = FormBuilder(panAvvio).gradient(
+        QStringLiteral("shpAvvio"),
+        QRect(QPoint((kPanelSize.width() - size.width()) / 2, (kPanelSize.height() - size.height()) / 2), size),
+        Qt::white, QColor(0xF1, 0xF5, 0xFA), QColor(0xB4, 0xC2, 0xD6));
+    hints()->background(frame);
+    FormBuilder b(frame);
     b.picture(QStringLiteral("imgTitolo"), QRect(30, 24, 500, 60), TitleArt(QStringLiteral("Emissione Schede di Lavoro")),
               false);
     b.label(QStringLiteral("lblApri"), QRect(30, 110, 500, 24), QStringLiteral("Indicare l'anno solare e premere Apri."),

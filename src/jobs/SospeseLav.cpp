@@ -23,11 +23,11 @@ QString TfrmSospeseLav::archivePath() const { return TrimmedText(frmLavoro(), QS
 
 const RecordLayout &TfrmSospeseLav::layout() const { return JobSheetLayout(); }
 
-QString TfrmSospeseLav::listLine(const RecordView &record) const { return JobSheetListLine(record); }
+const RecordText &TfrmSospeseLav::lineText() const { return JobSheetLineText(); }
 
 // Exactly "No": a blank or any other flag is not listed.
 bool TfrmSospeseLav::listed(const RecordView &record) const {
-    return record.text(JobSheetField::Saldato) == QLatin1String("No");
+    return record.equals(JobSheetField::Saldato, kAnsiNo);
 }
 
 // Whatever its flag: the chosen line is looked up among all the sheets.

@@ -42,7 +42,7 @@ QString TfrmTrovaLavoro::archivePath() const { return TrimmedText(frmLavoro(), Q
 
 const RecordLayout &TfrmTrovaLavoro::layout() const { return JobSheetLayout(); }
 
-QString TfrmTrovaLavoro::listLine(const RecordView &record) const { return JobSheetListLine(record); }
+const RecordText &TfrmTrovaLavoro::lineText() const { return JobSheetLineText(); }
 
 void TfrmTrovaLavoro::writeBack(const RecordView &record, int number) {
     if (CallerTag(const_cast<TfrmTrovaLavoro *>(this)) == QLatin1String("Lavoro"))

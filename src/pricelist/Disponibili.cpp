@@ -1,5 +1,6 @@
 #include "pricelist/Disponibili.h"
 
+#include "platform/Ansi.h"
 #include "platform/Services.h"
 #include "pricelist/Computer.h"
 #include "pricelist/ComputerListLine.h"
@@ -17,15 +18,17 @@ ComputerAvailabilityList::ComputerAvailabilityList(QWidget *owner, const QString
                      s.printTitle = printTitle;
                      return s;
                  }()),
-      m_flag(flag) {}
+      m_flag(AnsiEncode(flag)) {}
 
 QString ComputerAvailabilityList::archivePath() const { return programFile(QLatin1String(kComputerFile)); }
 
 const RecordLayout &ComputerAvailabilityList::layout() const { return ComputerLayout(); }
 
-const RecordText *ComputerAvailabilityList::lineText() const { return &ComputerLineText(); }
+const RecordText &ComputerAvailabilityList::lineText() const { return ComputerLineText(); }
 
-bool ComputerAvailabilityList::listed(const RecordView &record) const { return record.text(ComputerField::Disponibile) == m_flag; }
+bool ComputerAvailabilityList::listed(const RecordView &record) const {
+    return record.equals(ComputerField::Disponibile, m_flag);
+}
 
 // Whatever its flag: the chosen line is looked up among all the computers.
 void ComputerAvailabilityList::writeBack(const RecordView &record, int number) { LoadChosenComputer(record, number); }

@@ -14,11 +14,11 @@ protected:
                              const QString &flag);
     QString archivePath() const override;
     const RecordLayout &layout() const override;
-    const RecordText *lineText() const override;
+    const RecordText &lineText() const override;
     bool listed(const RecordView &record) const override;
     void writeBack(const RecordView &record, int number) override;
 private:
-    QString m_flag;
+    QByteArray m_flag; // Windows-1252
 };
 
 class TfrmDisponibili : public ComputerAvailabilityList {

@@ -61,7 +61,7 @@ QString TfrmExpComputer::archivePath() const { return programFile(QLatin1String(
 
 const RecordLayout &TfrmExpComputer::layout() const { return ComputerLayout(); }
 
-const QVector<RecordText> *TfrmExpComputer::cellTexts() const {
+const QVector<RecordText> &TfrmExpComputer::cellTexts() const {
     using namespace ComputerField;
     auto f = [](int index) { return RecordText().field(index); };
     static const QVector<RecordText> cells{
@@ -98,7 +98,7 @@ const QVector<RecordText> *TfrmExpComputer::cellTexts() const {
         f(Note),
         f(Disponibile),
     };
-    return &cells;
+    return cells;
 }
 
 const HelpTopic &TfrmExpComputer::helpTopic() const { return ExpComputerHelpTopic(); }

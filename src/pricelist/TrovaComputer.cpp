@@ -31,7 +31,7 @@ QString TfrmTrovaComputer::archivePath() const { return programFile(QLatin1Strin
 
 const RecordLayout &TfrmTrovaComputer::layout() const { return ComputerLayout(); }
 
-const RecordText *TfrmTrovaComputer::lineText() const { return &ComputerLineText(); }
+const RecordText &TfrmTrovaComputer::lineText() const { return ComputerLineText(); }
 
 void TfrmTrovaComputer::writeBack(const RecordView &record, int number) {
     // Each caller registers its own target (pricelist/Computer.cpp for "computer"); a tag

@@ -14,7 +14,7 @@ public:
 protected:
     QString archivePath() const override;
     const RecordLayout &layout() const override;
-    const RecordText *lineText() const override;
+    const RecordText &lineText() const override;
     void writeBack(const RecordView &record, int number) override;
 };
 

@@ -21,7 +21,7 @@ const QColor kBackTop = QColor::fromRgb(0xB9, 0xB2, 0xE5);
 const QColor kTitleBand = QColor::fromRgb(0x71, 0xBF, 0xD3);
 const QColor kYearBox = QColor::fromRgb(0xB9, 0xAE, 0xFD);
 const QColor kFrameTop = QColor::fromRgb(0xD7, 0xD1, 0xD1);
-const QColor kSlateBlue = QColor::fromRgb(0x4A, 0x5F, 0x8E);
+const QColor kSlateBlue = QColor::fromRgb(0x6A, 0x5A, 0xCD);
 const QSize kPanel(995, 692);
 
 const QString kWrongYear = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");

@@ -12,15 +12,17 @@ int IncomeMonth(const QString &date, const QString &year) {
     const QString d = Trim(date) + QString(10, QLatin1Char(' '));
     if (Trim(TextMid(d, 7, 4)) != year)
         return 0;
+    // "01" ... "12" exactly.
     const QString month = Trim(TextMid(d, 4, 2));
-    for (int m = 1; m <= 12; ++m)
-        if (month == QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')))
-            return m;
-    return 0;
+    if (month.size() != 2 || !IsAllDigits(month))
+        return 0;
+    const int m = (month[0].unicode() - u'0') * 10 + (month[1].unicode() - u'0');
+    return m >= 1 && m <= 12 ? m : 0;
 }
 
-void MonthlyIncome::add(const QString &date, const QString &total) {
-    const int m = IncomeMonth(date, m_year);
+void MonthlyIncome::add(const QString &date, const QString &total) { addToMonth(IncomeMonth(date, m_year), total); }
+
+void MonthlyIncome::addToMonth(int m, const QString &total) {
     if (m == 0)
         return;
     const std::optional<long double> value = TextToNumber(total);
@@ -40,7 +42,9 @@ MonthlyIncomeScan ArchiveIncomeScan(const RecordLayout &layout) {
         MonthlyIncome income(year);
         ArchiveFile archive(path, size);
         archive.scan([&](int, const char *data) {
-            income.add(DecodeField(data + dateOffset, dateCapacity), DecodeField(data + totalOffset, totalCapacity));
+            // A total is read only where its document counts.
+            if (const int m = IncomeMonth(DecodeField(data + dateOffset, dateCapacity), year))
+                income.addToMonth(m, DecodeField(data + totalOffset, totalCapacity));
             return true;
         });
         archive.close();

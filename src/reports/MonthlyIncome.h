@@ -29,6 +29,8 @@ public:
     // Adds a document's total to its month. A document of another month or year is skipped
     // and its total never read; a counted total that is no number throws.
     void add(const QString &date, const QString &total);
+    // The same for a document already known to count in month `m` (1..12; 0 adds nothing).
+    void addToMonth(int m, const QString &total);
     const MonthlySums &sums() const { return m_sums; }
 private:
     QString m_year;

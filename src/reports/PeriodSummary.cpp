@@ -4,6 +4,7 @@
 #include "common/ListLines.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "documents/DocumentListKinds.h"
 #include "documents/DocumentListLine.h"
 #include "documents/DocumentRecord.h"
 
@@ -109,8 +110,10 @@ SummaryScan ScanSummary(const QString &path, SummaryKind kind, SummaryPeriod per
     SummaryScan scan;
     const QString wantedPeriod = AsciiLower(Trim(selection));
     const QString wantedYear = Trim(year);
-    const QString prefix = SummaryLinePrefix(kind);
+    const RecordText &line =
+        DocumentLineText(kind == SummaryKind::Invoices ? DocumentKindId::Invoice : DocumentKindId::Receipt);
     const RecordLayout &layout = DocumentLayout();
+    std::string bytes;
     try {
         ArchiveFile archive(path, layout.size());
         archive.scan([&](int, const char *data) {
@@ -125,7 +128,9 @@ SummaryScan ScanSummary(const QString &path, SummaryKind kind, SummaryPeriod per
             if (Trim(parts.year) != wantedYear)
                 return true;
             // The line goes in first: after a bad total it names the faulty document.
-            scan.lines.append(DocumentListLine(r, prefix));
+            bytes.clear();
+            line.append(data, layout, bytes);
+            scan.lines.appendAnsi(bytes.data(), qsizetype(bytes.size()));
             for (int i = 0; i < 4; ++i) {
                 const std::optional<long double> value = TextToNumber(r.text(kTotalFields[i]));
                 if (!value) {

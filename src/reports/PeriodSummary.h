@@ -3,6 +3,8 @@
 // which documents a month, a quarter or the year lists, their four sums, and the texts of
 // the six summary windows.
 
+#include "common/ListLines.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -40,7 +42,7 @@ struct SummaryScan {
         AccessFailure,  // the archive could not be opened, created or read
     };
     Outcome outcome = Outcome::Complete;
-    QStringList lines;        // in archive order; after a bad total the faulty document is the last
+    LineStore lines;          // in archive order; after a bad total the faulty document is the last
     SummarySums sums{};       // running sums up to where the scan stopped
     bool dated = false;       // a record with a date was seen: the title names the selection
     QString badNumber;        // number and date of the document whose total did not convert

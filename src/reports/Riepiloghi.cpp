@@ -207,16 +207,16 @@ void PeriodSummaryWindow::scan() {
     const QString year = m_period == SummaryPeriod::Year ? TrimmedText(editor(), QStringLiteral("txtAnno"))
                                                          : Trim(lblAnno->text());
     const QString selection = cboSelezione ? cboSelezione->currentText() : QString();
-    const SummaryScan result = ScanSummary(path, m_kind, m_period, selection, year);
-
-    lstRecords->setLines(result.lines);
+    SummaryScan result = ScanSummary(path, m_kind, m_period, selection, year);
+    const bool listed = !result.lines.isEmpty();
+    lstRecords->take(result.lines);
     if (result.dated)
         titTipologia->setText(SummaryTitle(m_kind, m_period, AsciiLower(Trim(selection)), year));
 
     switch (result.outcome) {
     case SummaryScan::Outcome::AccessFailure:
         // The scan stops without a word; the sums read so far stay, not rounded.
-        if (!result.lines.isEmpty())
+        if (listed)
             for (int i = 0; i < 4; ++i)
                 totalLabel(i)->setText(RunningSumText(result.sums[i]));
         return;
@@ -266,7 +266,7 @@ void PeriodSummaryWindow::btnStampaClick() {
     print.orientation = PageOrientation::Landscape;
     print.emptyNotice = MsgKind::Information;
     print.totals = totalLines();
-    ListPrintout(this, lstRecords->lines(), print);
+    ListPrintout(this, lstRecords->store(), print);
 }
 
 void PeriodSummaryWindow::guidaClick() {

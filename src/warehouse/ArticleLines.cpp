@@ -7,51 +7,54 @@
 namespace orb {
 namespace {
 
-QString brandModel(const RecordView &r, int width) {
-    return PadCut(r.text(ArticleField::Marca) + QLatin1Char(' ') + r.text(ArticleField::Modello), width);
+RecordText BrandModel() {
+    return RecordText().field(ArticleField::Marca).text(QStringLiteral(" ")).field(ArticleField::Modello);
 }
 
 // Code, brand and model, one amount under its label, and the stock: the picker and the
 // low-stock list differ in the amount only.
-QString AmountAndStockLine(const RecordView &r, const QString &label, int amount) {
+RecordText AmountAndStock(const QString &label, int amount) {
     using namespace ArticleField;
-    QString line;
-    line.reserve(130);
-    line += PadCut(r.text(Codice), 30);
-    line += QLatin1String("  ");
-    line += brandModel(r, 40);
-    line += label;
-    line += PadCut(r.text(amount), 15);
-    line += QLatin1String("  Giacenza: ");
-    line += r.text(Giacenza);
-    return line;
+    return RecordText()
+        .padded(30, RecordText().field(Codice))
+        .text(QStringLiteral("  "))
+        .padded(40, BrandModel())
+        .text(label)
+        .padded(15, RecordText().field(amount))
+        .text(QStringLiteral("  Giacenza: "))
+        .field(Giacenza);
 }
 
 } // namespace
 
-QString ArticlePickLine(const RecordView &r) {
-    return AmountAndStockLine(r, QStringLiteral("  Prezzo: "), ArticleField::Prezzo_con_Iva);
-}
-
-QString StockListLine(const RecordView &r) {
-    return AmountAndStockLine(r, QStringLiteral("  Costo: "), ArticleField::Costo);
-}
-
-QString InventoryLine(const RecordView &r) {
-    using namespace ArticleField;
-    QString line;
-    line.reserve(130);
-    line += PadCut(r.text(Codice), 20);
-    line += QLatin1String("  ");
-    line += brandModel(r, 35);
-    line += QLatin1String("  Costo: ");
-    line += PadCut(r.text(Costo), 12);
-    line += QLatin1String("  Giac. ");
-    line += PadCut(r.text(Giacenza), 10);
-    line += QLatin1String("  Valore: ");
-    line += r.text(Valore);
+const RecordText &ArticlePickText() {
+    static const RecordText line = AmountAndStock(QStringLiteral("  Prezzo: "), ArticleField::Prezzo_con_Iva);
     return line;
 }
+
+const RecordText &StockListText() {
+    static const RecordText line = AmountAndStock(QStringLiteral("  Costo: "), ArticleField::Costo);
+    return line;
+}
+
+const RecordText &InventoryText() {
+    using namespace ArticleField;
+    static const RecordText line = RecordText()
+                                       .padded(20, RecordText().field(Codice))
+                                       .text(QStringLiteral("  "))
+                                       .padded(35, BrandModel())
+                                       .text(QStringLiteral("  Costo: "))
+                                       .padded(12, RecordText().field(Costo))
+                                       .text(QStringLiteral("  Giac. "))
+                                       .padded(10, RecordText().field(Giacenza))
+                                       .text(QStringLiteral("  Valore: "))
+                                       .field(Valore);
+    return line;
+}
+
+QString ArticlePickLine(const RecordView &r) { return ArticlePickText().text(r); }
+QString StockListLine(const RecordView &r) { return StockListText().text(r); }
+QString InventoryLine(const RecordView &r) { return InventoryText().text(r); }
 
 std::optional<bool> IsLowStock(const RecordView &r) {
     const auto stock = TextToNumber(r.text(ArticleField::Giacenza));

@@ -62,11 +62,13 @@ QString TfrmExpMagazzino::archivePath() const { return programFile(QLatin1String
 
 const RecordLayout &TfrmExpMagazzino::layout() const { return ArticleLayout(); }
 
-QStringList TfrmExpMagazzino::previewCells(const RecordView &r) const {
-    QStringList cells;
-    cells.reserve(int(std::size(kColumns)));
-    for (const Column &c : kColumns)
-        cells.append(r.text(c.field));
+const QVector<RecordText> &TfrmExpMagazzino::cellTexts() const {
+    static const QVector<RecordText> cells = [] {
+        QVector<RecordText> out;
+        for (const Column &c : kColumns)
+            out.append(RecordText().field(c.field));
+        return out;
+    }();
     return cells;
 }
 

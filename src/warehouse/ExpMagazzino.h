@@ -13,7 +13,7 @@ public:
 protected:
     QString archivePath() const override;
     const RecordLayout &layout() const override;
-    QStringList previewCells(const RecordView &record) const override;
+    const QVector<RecordText> &cellTexts() const override;
     const HelpTopic &helpTopic() const override;
 };
 

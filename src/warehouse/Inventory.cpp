@@ -22,13 +22,17 @@ QString InventoryTitle(const QString &typed) {
 InventoryResult LoadInventory(const QString &path, const QString &typed) {
     InventoryResult out;
     const RecordLayout &layout = ArticleLayout();
+    const RecordText &line = InventoryText();
+    std::string bytes;
     try {
         ArchiveFile file(path, layout.size());
         file.scan([&](int number, const char *data) {
             const RecordView r(layout, data);
             if (!InventoryListed(r, typed))
                 return true;
-            out.lines.append(InventoryLine(r));
+            bytes.clear();
+            line.append(data, layout, bytes);
+            out.lines.appendAnsi(bytes.data(), qsizetype(bytes.size()));
             const auto value = TextToNumber(r.text(ArticleField::Valore));
             if (!value) {
                 out.complete = false;

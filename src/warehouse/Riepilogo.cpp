@@ -85,12 +85,12 @@ void TfrmRiepilogo::formShow() {
     const QString typed = ControlText(frmMenuRiepilogo(), QStringLiteral("txtTipologia"));
     titTipologia->setText(InventoryTitle(typed));
 
-    const InventoryResult inv = LoadInventory(programFile(QLatin1String(kArticleFile)), typed);
-    lstRecords->setLines(inv.lines);
+    InventoryResult inv = LoadInventory(programFile(QLatin1String(kArticleFile)), typed);
+    lstRecords->take(inv.lines);
     lstRecords->selectRow(0);
     if (inv.complete) {
         lblTotale->setText(InventoryTotalText(inv.total));
-        panInfo->setText(QStringLiteral("Il presente inventario contiene %1 articoli.").arg(inv.lines.size()));
+        panInfo->setText(QStringLiteral("Il presente inventario contiene %1 articoli.").arg(lstRecords->count()));
     } else {
         // A partial sum is not the value of the warehouse: the operator is told, and the total
         // reads as incomplete, also on the printout.
@@ -122,7 +122,7 @@ void TfrmRiepilogo::btnStampaClick() {
     print.orientation = PageOrientation::PrinterDefault;
     print.emptyNotice = MsgKind::Information;
     print.totals = {QStringLiteral("VALORE TOTALE: ") + Trim(lblTotale->text())};
-    ListPrintout(this, lstRecords->lines(), print);
+    ListPrintout(this, lstRecords->store(), print);
 }
 
 void TfrmRiepilogo::imgGuidaClick() { OpenHelp(this, InventarioHelpTopic()); }

@@ -28,7 +28,7 @@ QString TfrmSottoscorta::archivePath() const { return programFile(QLatin1String(
 
 const RecordLayout &TfrmSottoscorta::layout() const { return ArticleLayout(); }
 
-QString TfrmSottoscorta::listLine(const RecordView &record) const { return StockListLine(record); }
+const RecordText &TfrmSottoscorta::lineText() const { return StockListText(); }
 
 bool TfrmSottoscorta::listed(const RecordView &record) const {
     const auto low = IsLowStock(record);

@@ -14,7 +14,7 @@ public:
 protected:
     QString archivePath() const override;
     const RecordLayout &layout() const override;
-    QString listLine(const RecordView &record) const override;
+    const RecordText &lineText() const override;
     // A stock or threshold that is not a number ends the filling (damaged data).
     bool listed(const RecordView &record) const override;
     void writeBack(const RecordView &record, int number) override;

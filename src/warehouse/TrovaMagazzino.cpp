@@ -32,7 +32,7 @@ QString TfrmTrovaMagazzino::archivePath() const { return programFile(QLatin1Stri
 
 const RecordLayout &TfrmTrovaMagazzino::layout() const { return ArticleLayout(); }
 
-QString TfrmTrovaMagazzino::listLine(const RecordView &record) const { return ArticlePickLine(record); }
+const RecordText &TfrmTrovaMagazzino::lineText() const { return ArticlePickText(); }
 
 void TfrmTrovaMagazzino::writeBack(const RecordView &record, int number) {
     // The warehouse editor registers "magazzino" (warehouse/Magazzino.cpp); another tag

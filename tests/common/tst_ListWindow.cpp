@@ -39,7 +39,11 @@ void WriteArchive(const QString &path, const QList<QByteArray> &records) {
     orbtest::writeFile(path, all);
 }
 
-QString Line(const RecordView &r) { return PadCut(r.text("Nome"), 12) + "| " + r.text("Citta"); }
+const RecordText &Line() {
+    static const RecordText line =
+        RecordText().padded(12, RecordText().field(TestLayout().index("Nome"))).text("| ").field(TestLayout().index("Citta"));
+    return line;
+}
 
 // A list that fills itself with the cards whose Stato is "Sì".
 class TfrmProvaLista : public ListWindow {
@@ -58,7 +62,7 @@ public:
 protected:
     QString archivePath() const override { return path; }
     const RecordLayout &layout() const override { return TestLayout(); }
-    QString listLine(const RecordView &r) const override { return Line(r); }
+    const RecordText &lineText() const override { return Line(); }
     bool listed(const RecordView &r) const override { return r.text("Stato") == "Sì"; }
     void writeBack(const RecordView &r, int number) override { written.append({r.text("Nome"), number}); }
     QStringList totalLines() const override { return totals; }
@@ -73,7 +77,7 @@ public:
 protected:
     QString archivePath() const override { return path; }
     const RecordLayout &layout() const override { return TestLayout(); }
-    QString listLine(const RecordView &r) const override { return Line(r); }
+    const RecordText &lineText() const override { return Line(); }
 };
 
 } // namespace
@@ -170,6 +174,44 @@ private slots:
         }
         QStringList expected = given;
         std::stable_sort(expected.begin(), expected.end(), ListLess);
+        QCOMPARE(store.lines(), expected);
+    }
+
+    // Lines alike far beyond the head of their keys are told apart by the rest of their keys,
+    // read from the file: at the head's end and well past it, across blank runs and
+    // characters of several key bytes, as texts and as bytes.
+    void storeOrderBeyondTheKeyHead_data() {
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("39 letters") << QString(39, 'M');
+        QTest::newRow("40 letters") << QString(40, 'M');
+        QTest::newRow("41 letters") << QString(41, 'm');
+        QTest::newRow("blanks across the head") << QString("ROSSI") + QString(70, ' ') + "MARIO";
+        QTest::newRow("accents") << QString(30, QChar(u'\u00E8')) + QString(50, 'x');
+        QTest::newRow("long line") << QString("Fatt. n. 12/2026 del 01/02/2026  Cliente: ").repeated(6);
+    }
+    void storeOrderBeyondTheKeyHead() {
+        QFETCH(QString, prefix);
+        QRandomGenerator random(7);
+        const QList<QChar> tail{u' ', u'a', u'B', u'!', u'\u00E0', u'\u20AC'};
+        QStringList given;
+        for (int i = 0; i < 2000; ++i) {
+            QString line = prefix.left(prefix.size() - random.bounded(3));
+            for (int k = random.bounded(12); k > 0; --k)
+                line += random.bounded(6) == 0 ? QString(random.bounded(20), ' ') : QString(tail[random.bounded(tail.size())]);
+            given << line;
+        }
+        QStringList expected = given;
+        std::stable_sort(expected.begin(), expected.end(), ListLess);
+        LineStore store;
+        for (const QString &line : given) {
+            if (AnsiCanEncode(line) && random.bounded(2)) {
+                const QByteArray bytes = AnsiEncode(line);
+                store.appendAnsi(bytes.constData(), bytes.size());
+            } else {
+                store.append(line);
+            }
+        }
+        store.sort();
         QCOMPARE(store.lines(), expected);
     }
 
@@ -282,9 +324,9 @@ private slots:
         TfrmProvaLista w(nullptr);
         orbtest::activate(&w);
         // " Sì" is stored trimmed, so it is listed too.
-        QCOMPARE(w.lstRecords->lines(), QStringList({Line(RecordView(Record(TestLayout(), Card("alfa", "Como")))),
-                                                     Line(RecordView(Record(TestLayout(), Card("gamma", "Bari")))),
-                                                     Line(RecordView(Record(TestLayout(), Card("zeta", "Roma"))))}));
+        QCOMPARE(w.lstRecords->lines(), QStringList({Line().text(RecordView(Record(TestLayout(), Card("alfa", "Como")))),
+                                                     Line().text(RecordView(Record(TestLayout(), Card("gamma", "Bari")))),
+                                                     Line().text(RecordView(Record(TestLayout(), Card("zeta", "Roma"))))}));
         QVERIFY(w.txtTrova->hasFocus());
         w.closeCommand();
         QCOMPARE(w.lstRecords->count(), 0);

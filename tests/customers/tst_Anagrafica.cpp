@@ -91,6 +91,36 @@ private slots:
         QCOMPARE(ProvinceCodes().last(), QString("VV"));
     }
 
+    // Five sections one under the other, each with its picture at its left.
+    void fiveSectionsWithTheirPictures() {
+        Env e;
+        const QList<QStringList> sections{
+            {"txtCodCliente", "txtCliente", "txtRecapito", "txtVia", "txtCap", "txtCitta", "txtProv", "txtZona"},
+            {"txtTelCasa", "txtTelUff", "txtTelCel", "txtFax", "txtEmail"},
+            {"txtCodFisc", "txtCarta", "txtScadeCarta", "txtPartitaIva", "txtIban"},
+            {"txtCodice", "txtMarca", "txtOS", "txtProcessore", "txtRAM", "txtDisco"},
+            {"txtQuestioni", "txtNote", "chkRicontatta", "chkPubblicita"},
+        };
+        QWidget *frame = e.c("shpScheda");
+        auto inFrame = [&](QWidget *w) { return QRect(w->mapTo(frame, QPoint(0, 0)), w->size()); };
+        int above = -1;
+        for (int s = 0; s < sections.size(); ++s) {
+            QRect fields;
+            for (const QString &name : sections[s]) {
+                QWidget *w = e.c(name);
+                QVERIFY2(w->isVisible() && frame->isAncestorOf(w), qPrintable(name));
+                fields |= inFrame(w);
+            }
+            const QRect picture = inFrame(e.c(QString("imgSezione%1").arg(s + 1, 2, 10, QChar('0'))));
+            QVERIFY2(fields.top() > above, qPrintable(sections[s].first()));
+            QVERIFY(picture.right() < fields.left());
+            QVERIFY(picture.top() > above && picture.top() < fields.bottom() && picture.bottom() > fields.top());
+            above = qMax(fields.bottom(), picture.bottom());
+        }
+        QVERIFY(!e.w.findChild<QWidget *>("imgSezione06"));
+        QVERIFY(frame->rect().contains(QRect(0, 0, 1, above)));
+    }
+
     void typedCardIsStoredByteForByte() {
         Env e;
         QCOMPARE(e.w.windowTitle(), QString(" Orbisan - Anagrafica Clienti"));

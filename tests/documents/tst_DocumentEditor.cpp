@@ -8,11 +8,13 @@
 #include "common/WriteBack.h"
 #include "common/YearArchive.h"
 #include "customers/CustomerRecord.h"
+#include "documents/DocumentHelp.h"
 #include "documents/DocumentRules.h"
 #include "documents/DocumentSatellites.h"
 #include "documents/Fatture.h"
 #include "documents/Preventivi.h"
 #include "documents/Ricevute.h"
+#include "shell/Guida.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +23,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -682,6 +685,32 @@ private slots:
         QCOMPARE(over(control(&q, "cmdNuovo")),
                  QString("Predispone la schermata per l'emissione di un nuovo preventivo."));
         QCOMPARE(over(control(&q, "btnCancDitta")), QString("Cancella i dati della Ditta emittente."));
+        QCOMPARE(over(q.cmdCalcola), QString("Effettua il calcolo dei totali."));
+    }
+
+    // One topic for the three editors, from the year panel and from the main panel: its title
+    // and six paragraphs, the first on what the editors are for, the last on the search and the
+    // summaries.
+    void helpTopic() {
+        const HelpTopic &t = DocumentHelpTopic();
+        QCOMPARE(t.title, QString("Emissione preventivi, ricevute e fatture."));
+        QCOMPARE(t.paragraphs.size(), 6);
+        QVERIFY(t.paragraphs.first().contains("compilare e stampare"));
+        QVERIFY(t.paragraphs.last().contains("La ricerca (Trova)"));
+        Env env;
+        QStringList shown;
+        env.s->modalScripts["TfrmGuida"] = [&](QDialog *d) {
+            auto *g = static_cast<TfrmGuida *>(d);
+            shown << g->lblTitolo->text() + "|" + g->txtGuida->toPlainText();
+        };
+        for (DocumentKindId id : {DocumentKindId::Quote, DocumentKindId::Invoice, DocumentKindId::Receipt}) {
+            DocumentEditor &e = env.editor(id);
+            orbtest::activate(&e);
+            orbtest::clickWidget(control(&e, "imgGuida"));
+            env.open(id);
+            orbtest::clickWidget(control(&e, "cmdGuida"));
+        }
+        QCOMPARE(shown, QStringList(6, t.title + "|" + t.paragraphs.join("\n\n")));
     }
 };
 

@@ -165,6 +165,36 @@ private slots:
         QCOMPARE(e.row(16).txtImporto->text(), QString("1,00"));
     }
 
+    // A picker writes code and description whole; the release of the Return or Tab that moves
+    // the focus into one of them cuts it at once, as any release there does.
+    void releaseIntoTheFieldCutsIt_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("into");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("Return into the description") << "txtCodice" << "Return" << "txtDesc" << 55;
+        QTest::newRow("Tab into the description") << "txtCodice" << "Tab" << "txtDesc" << 55;
+        QTest::newRow("Shift+Tab back into the description") << "txtPrezzo" << "Shift+Tab" << "txtDesc" << 55;
+        QTest::newRow("Return into the code") << "txtQuant" << "Return" << "txtCodice" << 20;
+        QTest::newRow("Tab into the code") << "txtQuant" << "Tab" << "txtCodice" << 20;
+    }
+    void releaseIntoTheFieldCutsIt() {
+        QFETCH(QString, from);
+        QFETCH(QString, key);
+        QFETCH(QString, into);
+        QFETCH(int, limit);
+        Env env;
+        DocumentEditor &e = env.open(DocumentKindId::Invoice);
+        const QString picked = QString("Notebook 15,6 pollici ").repeated(6).left(120);
+        auto *target = control<QLineEdit>(&e, into + "04");
+        target->setText(picked);
+        orbtest::focusTo(control(&e, from + "04"));
+        QCOMPARE(target->text(), picked); // written whole until the field is entered
+        sendKey(key);
+        QCOMPARE(QApplication::focusWidget(), target);
+        QCOMPARE(target->text(), picked.left(limit));
+    }
+
     // A field glows while focused; Return runs the exit before the next field's enter.
     void glowAlongTheRow() {
         Env env;

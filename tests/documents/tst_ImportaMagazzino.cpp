@@ -93,9 +93,9 @@ int unloadWorker(const QString &path, const QString &go, int n) {
         QThread::usleep(200);
     try {
         for (int done = 0; done < n;) {
-            QStringList lines;
-            ScanLines(path, ArticleLayout(), {}, ArticlePickLine, lines);
-            const UnloadResult r = UnloadArticleStock(path, lines.value(0), QStringLiteral("1"));
+            LineStore lines;
+            ScanLines(path, ArticleLayout(), {}, ArticlePickText(), lines);
+            const UnloadResult r = UnloadArticleStock(path, lines.line(0), QStringLiteral("1"));
             if (r.outcome == UnloadOutcome::Done)
                 ++done;
             else if (r.outcome != UnloadOutcome::Changed)

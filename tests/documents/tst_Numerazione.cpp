@@ -3,6 +3,7 @@
 #include "common/Fields.h"
 #include "common/SettingsFile.h"
 #include "documents/Numerazione.h"
+#include "jobs/NumerazioneLavoro.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -175,6 +176,36 @@ private slots:
         orbtest::focusTo(w->chkTipo);
         QCOMPARE(w->txtInizio->text(), left);
         QVERIFY(!GlowOf(w->txtInizio)->isOn());
+    }
+
+    // A pasted start: the next key empties it only past 15 characters; otherwise the release
+    // cuts it to five. The same in the job sheets' window.
+    void pastedStart_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("sixteen digits, a digit") << "1234567890123456" << int(Qt::Key_7) << "7";
+        QTest::newRow("sixteen digits, a letter") << "1234567890123456" << int(Qt::Key_X) << "";
+        QTest::newRow("fifteen digits, a digit") << "123456789012345" << int(Qt::Key_7) << "12345";
+        QTest::newRow("fifteen digits, a letter") << "123456789012345" << int(Qt::Key_X) << "12345";
+        QTest::newRow("ten digits, Left") << "1234567890" << int(Qt::Key_Left) << "12345";
+        QTest::newRow("sixteen digits, Left") << "1234567890123456" << int(Qt::Key_Left) << "12345";
+    }
+    void pastedStart() {
+        QFETCH(QString, pasted);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        orbtest::ServicesGuard s;
+        auto documents = shown("fatture");
+        auto jobs = std::make_unique<TfrmNumerazioneLavoro>(nullptr);
+        orbtest::activate(jobs.get());
+        for (NumberingWindow *w : {static_cast<NumberingWindow *>(documents.get()),
+                                   static_cast<NumberingWindow *>(jobs.get())}) {
+            orbtest::activate(w);
+            w->txtInizio->setText(pasted);
+            orbtest::pressKey(w->txtInizio, Qt::Key(key));
+            QCOMPARE(w->txtInizio->text(), text);
+        }
     }
 
     void returnMovesToApplicaWithoutApplying() {

@@ -491,6 +491,39 @@ private slots:
         }
     }
 
+    // The command bar over the sections: the pictures one beside the other, left to right in
+    // this order, the record number between the arrows; all of it inside the 995 x 692 panel,
+    // which stands in the middle of the window.
+    void commandBar() {
+        Env e;
+        e.open();
+        QWidget *pan = e.w.panContainer;
+        QCOMPARE(pan->size(), QSize(995, 692));
+        QVERIFY((pan->geometry().center() - e.w.rect().center()).manhattanLength() <= 2);
+        const QStringList order{"cmdNuovo",  "cmdSalva",     "cmdTrova",  "cmdSospese",     "cmdStampa",
+                                "cmdPrimo",  "cmdIndietro",  "lblPosizione", "cmdAvanti", "cmdUltimo",
+                                "cmdEsporta", "cmdNumerazione", "cmdGuida", "cmdEsci"};
+        const QRect bar(e.c("shpComandi")->mapTo(pan, QPoint(0, 0)), e.c("shpComandi")->size());
+        const QRect fields(e.c("shpScheda")->mapTo(pan, QPoint(0, 0)), e.c("shpScheda")->size());
+        QVERIFY(bar.bottom() < fields.top());
+        int right = -1;
+        for (const QString &name : order) {
+            QWidget *w = e.c(name);
+            const QRect r(w->mapTo(pan, QPoint(0, 0)), w->size());
+            QVERIFY2(w->isVisible() && bar.contains(r), qPrintable(name));
+            QVERIFY2(r.left() > right, qPrintable(name));
+            right = r.right();
+        }
+        for (QWidget *child : pan->findChildren<QWidget *>()) {
+            if (child->isHidden() || child->objectName().isEmpty() || child->objectName().startsWith("qt_"))
+                continue;
+            const QRect r(child->mapTo(pan, QPoint(0, 0)), child->size());
+            QVERIFY2(pan->rect().contains(r), qPrintable(child->objectName()));
+        }
+        // The year panel takes the same place.
+        QCOMPARE(e.w.panAvvio->geometry(), pan->geometry());
+    }
+
     void returnMovesThroughOneCycle() {
         Env e;
         e.open();
