@@ -118,6 +118,25 @@ class TestArchive : public QObject {
     QTemporaryDir m_dir;
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
+    // Workstations at once: this executable in worker mode, once per argument list, started
+    // together by the go file; each must end well.
+    void runWorkers(const QList<QStringList> &arguments, const QString &go) {
+        QList<QProcess *> workers;
+        for (const QStringList &a : arguments) {
+            auto *w = new QProcess(this);
+            w->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            w->start(QCoreApplication::applicationFilePath(), a);
+            QVERIFY(w->waitForStarted());
+            workers << w;
+        }
+        orbtest::writeFile(go, "go");
+        for (QProcess *w : workers) {
+            QVERIFY(w->waitForFinished(120000));
+            QCOMPARE(w->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(w->exitCode(), 0);
+        }
+    }
+
 private slots:
     void layoutOffsetsFollowCapacities() {
         const RecordLayout &l = smallLayout();
@@ -391,21 +410,11 @@ private slots:
     void twoProcessesAppendingGetEveryRecord() {
         const QString p = path("concorrenza.pro"), go = path("go");
         const int n = 300;
-        QList<QProcess *> workers;
-        for (char tag : {'A', 'B'}) {
-            auto *w = new QProcess(this);
-            w->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            w->start(QCoreApplication::applicationFilePath(),
-                     {"--append-worker", p, go, QString::number(n), QString(QLatin1Char(tag))});
-            QVERIFY(w->waitForStarted());
-            workers << w;
-        }
-        orbtest::writeFile(go, "go");
-        for (QProcess *w : workers) {
-            QVERIFY(w->waitForFinished(120000));
-            QCOMPARE(w->exitStatus(), QProcess::NormalExit);
-            QCOMPARE(w->exitCode(), 0);
-        }
+        runWorkers({{"--append-worker", p, go, QString::number(n), "A"},
+                    {"--append-worker", p, go, QString::number(n), "B"}},
+                   go);
+        if (QTest::currentTestFailed())
+            return;
         ArchiveFile f(p, kRecordSize);
         QCOMPARE(f.count(), 2 * n);
         QCOMPARE(QFileInfo(p).size(), qint64(2 * n) * kRecordSize);
@@ -429,21 +438,11 @@ private slots:
     void twoProcessesNumberingFromTheCount() {
         const QString p = path("numerati.pro"), go = path("go-number");
         const int n = 200;
-        QList<QProcess *> workers;
-        for (char tag : {'A', 'B'}) {
-            auto *w = new QProcess(this);
-            w->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            w->start(QCoreApplication::applicationFilePath(),
-                     {"--number-worker", p, go, QString::number(n), QString(QLatin1Char(tag))});
-            QVERIFY(w->waitForStarted());
-            workers << w;
-        }
-        orbtest::writeFile(go, "go");
-        for (QProcess *w : workers) {
-            QVERIFY(w->waitForFinished(120000));
-            QCOMPARE(w->exitStatus(), QProcess::NormalExit);
-            QCOMPARE(w->exitCode(), 0);
-        }
+        runWorkers({{"--number-worker", p, go, QString::number(n), "A"},
+                    {"--number-worker", p, go, QString::number(n), "B"}},
+                   go);
+        if (QTest::currentTestFailed())
+            return;
         ArchiveFile f(p, kRecordSize);
         QCOMPARE(f.count(), 2 * n);
         int misnumbered = 0;
@@ -491,20 +490,10 @@ private slots:
         const QString p = path("contatore.pro"), go = path("go-update");
         const int n = 150;
         orbtest::writeFile(p, recordOf(kRecordSize, 'u', 0));
-        QList<QProcess *> workers;
-        for (int i = 0; i < 2; ++i) {
-            auto *w = new QProcess(this);
-            w->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            w->start(QCoreApplication::applicationFilePath(), {"--update-worker", p, go, QString::number(n)});
-            QVERIFY(w->waitForStarted());
-            workers << w;
-        }
-        orbtest::writeFile(go, "go");
-        for (QProcess *w : workers) {
-            QVERIFY(w->waitForFinished(120000));
-            QCOMPARE(w->exitStatus(), QProcess::NormalExit);
-            QCOMPARE(w->exitCode(), 0);
-        }
+        const QStringList worker{"--update-worker", p, go, QString::number(n)};
+        runWorkers({worker, worker}, go);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(orbtest::readFile(p), recordOf(kRecordSize, 'u', 2 * n));
     }
 
