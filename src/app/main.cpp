@@ -1,9 +1,11 @@
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "platform/ProcessSetup.h"
 #include "platform/QtServices.h"
 #include "app/WindowTable.h"
 
 int main(int, char **argv) {
+    orb::SetUpProcess();
     // Software rendering, asked for before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     // The program takes no arguments: Qt gets only the program's name.

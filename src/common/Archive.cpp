@@ -291,10 +291,14 @@ QByteArray ArchiveFile::record(int index) {
 }
 
 int ArchiveFile::append(const QByteArray &record) {
+    return append([&record](int) { return record; });
+}
+
+int ArchiveFile::append(const std::function<QByteArray(int count)> &make) {
     ensureOpen();
     FileLock lock(m_fd, m_path);
     const int c = count();
-    writeAt(qint64(c) * m_recordSize, record);
+    writeAt(qint64(c) * m_recordSize, make(c));
     m_position = c + 1;
     return m_position;
 }

@@ -94,6 +94,10 @@ public:
     // Appends under an advisory lock (count and write as one step); returns the new
     // record's 1-based number.
     int append(const QByteArray &record);
+    // The same for a record that depends on what is stored (a number taken from the count):
+    // `make` gets the count under the lock and gives the record to append. `make` must not use
+    // the archive.
+    int append(const std::function<QByteArray(int count)> &make);
     // Rewrites record `index` (0-based) under an advisory lock; at index == count the record
     // is appended, past it the call fails.
     void rewrite(int index, const QByteArray &record);

@@ -80,17 +80,44 @@ void CardEngine::save() {
     const bool shown = !positionText().isEmpty();
     const int n = position();
     int written = 0;
+    std::optional<QString> renumbered;
     if (!access(m_config.boxes.save, [&](ArchiveFile &f) {
             if (shown) {
                 f.rewrite(n - 1, record.bytes()); // a bad number fails here
                 written = n;
             } else {
-                written = f.append(record.bytes());
+                written = f.append([&](int count) {
+                    renumbered = renumber(count, record);
+                    return record.bytes();
+                });
             }
         }))
         return;
     setPositionText(QString::number(written));
+    if (renumbered)
+        SetControlText(m_config.window, m_proposal->control, *renumbered);
     inform(MsgKind::Information, shown ? msg::ChangesSaved : msg::CardInserted);
+    if (renumbered)
+        inform(MsgKind::Information, m_proposal->notice.arg(*renumbered));
+    if (!shown)
+        m_proposal.reset();
+}
+
+std::optional<QString> CardEngine::renumber(int count, Record &record) const {
+    if (!m_proposal || count <= m_proposal->count)
+        return std::nullopt;
+    const RecordLayout &layout = *m_config.layout;
+    for (int i = 0; i < layout.fieldCount(); ++i) {
+        if (layout.field(i).control != m_proposal->control)
+            continue;
+        if (record.text(i) != m_proposal->number)
+            return std::nullopt; // typed by hand
+        std::optional<QString> number = m_proposal->numberFor(count);
+        if (number)
+            record.setText(i, *number);
+        return number;
+    }
+    return std::nullopt;
 }
 
 void CardEngine::first() {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -20,6 +21,19 @@ namespace orb {
 struct CardBoxes {     // kind of box for the access failure, per command
     MsgKind save = MsgKind::Error, first = MsgKind::Error, last = MsgKind::Error,
             next = MsgKind::Error, previous = MsgKind::Error, duplicate = MsgKind::Error;
+};
+
+// A new card's number as "Nuovo" proposed it from the archive's record count. Nothing reserves
+// it: two workstations that press "Nuovo" before either saves propose the same one, so the save
+// settles it under the lock that appends the card (CardEngine::proposeNumber).
+struct NumberProposal {
+    QString control;   // the field that holds the number ("txtNumFatt")
+    int count = 0;     // records stored when it was proposed
+    QString number;    // as proposed
+    // The number the rule that proposed it gives for `count` records stored; nullopt keeps the
+    // card's. Runs under the archive's lock: it must not use the archive or show anything.
+    std::function<std::optional<QString>(int count)> numberFor;
+    QString notice;    // told after the save message when the card got another number (%1)
 };
 
 struct CardConfig {
@@ -48,6 +62,13 @@ public:
     const CardConfig &config() const { return m_config; }
 
     void save();
+    // Remembers a new card's proposed number. When the card is appended, the archive has grown
+    // since and the field still holds the number as proposed, the card is stored with the number
+    // the present count gives: the field shows it and, after the save message, the proposal's
+    // notice tells the operator. A number typed by hand is stored as typed. The proposal ends
+    // with the card's append or forgetProposal (the new-card reset).
+    void proposeNumber(NumberProposal proposal) { m_proposal = std::move(proposal); }
+    void forgetProposal() { m_proposal.reset(); }
     void first();
     void previous();
     void next();
@@ -71,7 +92,11 @@ private:
     // Reads record `number` (1-based) of an open archive.
     QByteArray readRecord(ArchiveFile &file, int number);
     void inform(MsgKind kind, const QString &text);
+    // Under the append lock, with `count` records stored: the proposal's new number, written
+    // into the record, or nullopt when the card keeps its own.
+    std::optional<QString> renumber(int count, Record &record) const;
     CardConfig m_config;
+    std::optional<NumberProposal> m_proposal;
 };
 
 } // namespace orb

@@ -4,6 +4,7 @@
 #include "platform/LogoArt.h"
 #include "platform/Services.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QSaveFile>
 
@@ -22,14 +23,16 @@ QImage LoadCompanyLogo() {
 bool SaveCompanyLogo(const QImage &logo) {
     if (logo.isNull())
         return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !logo.save(&buffer, "BMP"))
+        return false;
+    // Unbuffered, so that a short write (a full disk, the file-size limit) shows here: a
+    // buffered one is flushed by commit, which then reports success and puts the cut file in
+    // place. Without commit the temporary file is removed.
     QSaveFile file(CompanyLogoPath());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!logo.save(&file, "BMP")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() &&
+           file.commit();
 }
 
 QImage BlankLogo() {

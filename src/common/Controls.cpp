@@ -1,5 +1,6 @@
 #include "common/Controls.h"
 
+#include "common/Numbers.h"
 #include "common/Text.h"
 
 #include <QAbstractButton>
@@ -122,6 +123,23 @@ void ClearFields(QWidget *window, const FieldTable &table) {
         else
             SetControlText(window, f.control, f.blankText);
     }
+}
+
+const FieldDecl *FitNumberFields(QWidget *window, const FieldTable &table) {
+    QList<std::pair<QString, QString>> cuts; // control, text
+    for (const FieldDecl &f : table.fields()) {
+        if (f.control.isEmpty() || (f.kind != FieldKind::Amount && f.kind != FieldKind::Integer))
+            continue;
+        const QString text = ControlText(window, f.control);
+        const std::optional<QString> kept = FitNumberText(text, f.capacity);
+        if (!kept)
+            return &f;
+        if (*kept != text)
+            cuts.append({f.control, *kept});
+    }
+    for (const auto &[control, text] : cuts)
+        SetControlText(window, control, text);
+    return nullptr;
 }
 
 } // namespace orb

@@ -45,5 +45,10 @@ QString FieldValue(QWidget *window, const FieldDecl &field);
 // The new-card reset of a table's controls: each text its blank text, flags unchecked,
 // hidden labels emptied.
 void ClearFields(QWidget *window, const FieldTable &table);
+// The amount and whole-number fields of `table` as their record fields will keep them: a text
+// longer than its field is cut where the cut keeps its number (FitNumberText) and the control
+// shows the cut. The first field whose text cannot be kept so is returned, nothing written;
+// nullptr when all fit.
+const FieldDecl *FitNumberFields(QWidget *window, const FieldTable &table);
 
 } // namespace orb

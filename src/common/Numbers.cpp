@@ -196,6 +196,30 @@ QString CompleteAmountText(const QString &text) {
     return t;
 }
 
+std::optional<QString> FitNumberText(const QString &text, int capacity) {
+    const QString t = Trim(text);
+    if (t.size() <= capacity)
+        return text;
+    const qsizetype comma = t.indexOf(u',');
+    if (!TextToNumber(t) || comma < 0 || comma > capacity)
+        return std::nullopt;
+    for (qsizetype i = qMax<qsizetype>(capacity, comma + 1); i < t.size(); ++i)
+        if (t.at(i) != u'0')
+            return std::nullopt;
+    QString kept = t.left(capacity);
+    if (kept.endsWith(u',') && TextToNumber(kept.chopped(1)))
+        kept.chop(1);
+    return kept;
+}
+
+QString ExceedsFieldWords(int capacity) {
+    // "gli" before the numbers read with a vowel first: otto, undici, ottanta...
+    const QString n = QString::number(capacity);
+    const bool vowel = capacity == 11 || (n.startsWith(u'8') && capacity < 1000);
+    return QStringLiteral("supera %1 %2 caratteri che l'archivio può contenere")
+        .arg(vowel ? QStringLiteral("gli") : QStringLiteral("i"), n);
+}
+
 QString DateToText(const QDate &date) {
     if (!date.isValid())
         return {};

@@ -25,6 +25,16 @@ QString NumberToText(long double value);
 // Brings an amount text to at least two decimals (12 -> 12,00; ,5 -> 0,50).
 QString CompleteAmountText(const QString &text);
 
+// A number's text as a record field of `capacity` characters can keep it: as it is when it
+// fits once trimmed, and when longer, trimmed and cut only where the cut drops nothing but
+// decimal zeros and the comma before them ("1234567890,00" in 10 -> "1234567890"), so that it
+// reads back as the same number. nullopt when the cut would change it (a long integer part, a
+// significant decimal, an exponent) or the text is no number.
+std::optional<QString> FitNumberText(const QString &text, int capacity);
+// How a warning says that a value does not fit a field of `capacity` characters: "supera i 10
+// caratteri che l'archivio può contenere" ("gli 11 caratteri").
+QString ExceedsFieldWords(int capacity);
+
 // Process-wide formats.
 QString DateToText(const QDate &date);          // dd/mm/yyyy
 QString TimeToText(const QTime &time);          // HH:mm:ss

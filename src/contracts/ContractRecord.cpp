@@ -61,6 +61,12 @@ const QHash<QString, QString> &ContractBlankValues() {
     return values;
 }
 
+QString ContractNumberTooLong(const FieldDecl &field) {
+    return QStringLiteral("Attenzione: il valore del campo \"") + ContractTable().heading(field.name) +
+           QStringLiteral("\" ") + ExceedsFieldWords(field.capacity) +
+           QStringLiteral(".\n\r\n\rPer poter salvare la scheda è necessario correggere i valori indicati.");
+}
+
 ContractHours ComputeContractHours(const QString &ore, const QString &lavorate, const QString &rimanenti) {
     auto orZero = [](const QString &t) { return Trim(t).isEmpty() ? QStringLiteral("0") : t; };
     ContractHours h{orZero(ore), orZero(lavorate), orZero(rimanenti), std::nullopt};

@@ -44,6 +44,10 @@ struct ContractHours {
 // three texts come back as given (blanks already "0").
 ContractHours ComputeContractHours(const QString &ore, const QString &lavorate, const QString &rimanenti);
 
+// The save's warning for a number that its field cannot keep without changing it
+// (FitNumberText), naming the field.
+QString ContractNumberTooLong(const FieldDecl &field);
+
 // The list line of a contract: customer, telephone, signing and expiry dates, remaining
 // hours, notes. The short form (expired contracts) leaves the hours out.
 const RecordText &ContractLineText(bool withHours = true);

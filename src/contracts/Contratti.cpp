@@ -223,11 +223,14 @@ bool TfrmContratti::prepareSave() {
         FocusControl(this, *unreadable);
         return false;
     }
-    auto refuse = [this](const QString &message, const char *focus) {
+    auto refuse = [this](const QString &message, const QString &focus) {
         services().message(MsgKind::Warning, message, this);
-        FocusControl(this, QLatin1String(focus));
+        FocusControl(this, focus);
         return false;
     };
+    // Nor an hour bank or a fee that its field would cut to another number.
+    if (const FieldDecl *f = FitNumberFields(this, table()))
+        return refuse(ContractNumberTooLong(*f), f->control);
     const QString data = ControlText(this, QStringLiteral("txtData"));
     const QString scadenza = ControlText(this, QStringLiteral("txtScadenza"));
     if (TrimmedText(this, QStringLiteral("txtLuogo")).isEmpty())

@@ -56,6 +56,8 @@ constexpr int kEdit = 24;
 
 const QString kNotYet = QStringLiteral(
     "Questa funzione sarà disponibile in una prossima versione del programma.");
+const QString kRenumbered = QStringLiteral("Il numero proposto era già stato assegnato da un'altra postazione: il "
+                                           "documento è stato registrato con il numero %1.");
 
 QString two(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
 
@@ -541,6 +543,7 @@ void DocumentEditor::clearDocument() {
     showPage(1);
     chkSaldata->setChecked(false);
     lblPosizione->clear();
+    m_card->forgetProposal();
     // On the year panel the focus stays in the year.
     if (panContainer->isVisible())
         txtCliente->setFocus(Qt::OtherFocusReason);
@@ -561,13 +564,16 @@ void DocumentEditor::cmdNuovoClick() {
         return;
     }
     clearDocument();
-    const std::optional<QString> number =
-        ProposedDocumentNumber(lblInizio->text(), count, lblSolare->text(), services().today());
+    auto numberFor = [start = lblInizio->text(), option = lblSolare->text()](int stored) {
+        return ProposedDocumentNumber(start, stored, option, services().today());
+    };
+    const std::optional<QString> number = numberFor(count);
     if (!number) {
         services().message(MsgKind::Error, msg::AccessFailure, this);
         return;
     }
     txtNumFatt->setText(*number);
+    m_card->proposeNumber({QStringLiteral("txtNumFatt"), count, *number, numberFor, kRenumbered});
     txtData->setText(DateToText(services().today()));
     txtCliente->setFocus(Qt::OtherFocusReason);
 }
@@ -596,6 +602,8 @@ void DocumentEditor::setTotalsTexts(const DocumentTotalsTexts &t) {
         const DocumentRowControls &r = m_rows[i];
         r.txtQuant->setText(t.rows[i].quantity);
         r.txtPrezzo->setText(t.rows[i].price);
+        if (r.txtPercSconto->text() != t.rows[i].discount) // the totals never change it; a save may cut it
+            r.txtPercSconto->setText(t.rows[i].discount);
         r.txtImporto->setText(t.rows[i].amount);
     }
     txtPercIva->setText(t.vatRate);
@@ -641,6 +649,11 @@ bool DocumentEditor::checkBeforeSave() {
         return refuse(QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
                                      "necessario indicare una data valida nel formato gg/mm/anno."),
                       QStringLiteral("txtData"));
+    // What is stored is on screen: numbers as their fields keep them (the totals have checked
+    // that each fits).
+    DocumentTotalsTexts stored = totals.texts;
+    FitDocumentNumbers(stored);
+    setTotalsTexts(stored);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "documents/DocumentRules.h"
 
+#include "common/Numbers.h"
 #include "common/Text.h"
 
 #include <QStringList>
@@ -62,10 +63,19 @@ QString DocumentControlWords(const QString &control) {
 
 QString TotalsFailureText(const DocumentTotalsResult &result) {
     const QString words = DocumentControlWords(result.control);
-    if (result.failure == TotalsFailure::TooWide)
-        return QStringLiteral("Attenzione: ") + words +
-               QStringLiteral(" supera le 10 cifre che l'archivio può contenere.\n\r\n\r"
-                              "Per poter salvare la scheda è necessario ridurre le quantità o i prezzi.");
+    if (result.failure == TotalsFailure::TooWide) {
+        int capacity = 0;
+        for (const FieldDef &f : DocumentLayout().fields())
+            if (f.control == result.control)
+                capacity = f.capacity;
+        // A computed amount or total comes down with the rows; a typed number is corrected.
+        const bool computed = result.control.startsWith(QStringLiteral("txtImporto")) ||
+                              result.control.startsWith(QStringLiteral("txtTot"));
+        return QStringLiteral("Attenzione: ") + words + QLatin1Char(' ') + ExceedsFieldWords(capacity) +
+               QStringLiteral(".\n\r\n\rPer poter salvare la scheda è necessario ") +
+               (computed ? QStringLiteral("ridurre le quantità o i prezzi.")
+                         : QStringLiteral("correggere il valore indicato."));
+    }
     return QStringLiteral("Attenzione: ") + words +
            QStringLiteral(" non contiene un numero valido.\n\r\n\r"
                           "Per poter salvare la scheda è necessario correggere il valore indicato.");

@@ -9,9 +9,6 @@ namespace orb {
 
 namespace {
 
-// What a record field keeps of an amount or a total.
-constexpr int kAmountWidth = 10;
-
 const QString kZeroTotal = QStringLiteral("0,00");
 
 // Arithmetic runs in extended precision; working values are doubles, so every result that
@@ -95,22 +92,34 @@ void computeTotals(DocumentTotalsTexts &t) {
     t.total = rounded(total, 2);
 }
 
-// The first amount or total that its record field would cut, in screen order.
-QString firstTooWide(const DocumentTotalsTexts &t) {
-    for (int i = 0; i < kDocumentRows; ++i)
-        if (Trim(t.rows[i].amount).size() > kAmountWidth)
-            return DocumentRowName(QStringLiteral("txtImporto"), i + 1);
-    const std::pair<const QString *, const char *> totals[] = {
-        {&t.taxable, "txtTotImponibile"}, {&t.vat, "txtTotImposta"}, {&t.withVat, "txtTotIva"},
-        {&t.exempt, "txtTotEsente"},      {&t.total, "txtTotFattura"},
+} // namespace
+
+QString FitDocumentNumbers(DocumentTotalsTexts &t) {
+    const RecordLayout &layout = DocumentLayout();
+    auto fit = [&](QString &text, int field) {
+        const std::optional<QString> kept = FitNumberText(text, layout.field(field).capacity);
+        if (kept)
+            text = *kept;
+        return kept ? QString() : layout.field(field).control;
     };
-    for (const auto &[text, control] : totals)
-        if (Trim(*text).size() > kAmountWidth)
-            return QLatin1String(control);
+    using namespace DocumentField;
+    for (int r = 1; r <= kDocumentRows; ++r) {
+        DocumentRowTexts &row = t.rows[r - 1];
+        const std::pair<QString *, int> fields[] = {{&row.quantity, Quant}, {&row.price, Prezzo},
+                                                    {&row.discount, PercSconto}, {&row.amount, Importo}};
+        for (const auto &[text, array] : fields)
+            if (const QString control = fit(*text, DocumentRowField(array, r)); !control.isEmpty())
+                return control;
+    }
+    const std::pair<QString *, int> fields[] = {
+        {&t.vatRate, PercIva}, {&t.taxable, TotImponibile}, {&t.vat, TotImposta},
+        {&t.withVat, TotIva},  {&t.exempt, TotEsente},      {&t.total, TotFattura},
+    };
+    for (const auto &[text, field] : fields)
+        if (const QString control = fit(*text, field); !control.isEmpty())
+            return control;
     return {};
 }
-
-} // namespace
 
 DocumentTotalsResult ComputeDocumentTotals(const DocumentTotalsTexts &texts) {
     DocumentTotalsResult result{texts, TotalsFailure::None, {}};
@@ -127,7 +136,8 @@ DocumentTotalsResult ComputeDocumentTotals(const DocumentTotalsTexts &texts) {
         return result;
     }
     // A cut amount would be stored as another number (12345678901,00 as 1234567890).
-    result.control = firstTooWide(t);
+    DocumentTotalsTexts stored = t;
+    result.control = FitDocumentNumbers(stored);
     if (!result.control.isEmpty())
         result.failure = TotalsFailure::TooWide;
     return result;

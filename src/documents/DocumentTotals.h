@@ -30,7 +30,7 @@ struct DocumentTotalsTexts {
 enum class TotalsFailure {
     None,
     NotANumber, // `control` holds a text that does not convert
-    TooWide,    // `control` got an amount longer than the 10 characters its record field keeps
+    TooWide,    // `control` holds a number its record field cannot keep (FitDocumentNumbers)
 };
 
 struct DocumentTotalsResult {
@@ -49,5 +49,11 @@ struct DocumentTotalsResult {
 // document totals from the amount texts and the VAT rate, each rounded to 2 decimals from
 // unrounded sums. A blank VAT rate becomes "0".
 DocumentTotalsResult ComputeDocumentTotals(const DocumentTotalsTexts &texts);
+
+// Every number of the document (the rows' quantities, prices, discounts and amounts, the VAT
+// rate, the totals) as its record field keeps it (FitNumberText), in screen order. Returns the
+// control of the first that its field cannot keep without changing its value, the texts then
+// unchanged from it on; an empty text when all fit.
+QString FitDocumentNumbers(DocumentTotalsTexts &texts);
 
 } // namespace orb

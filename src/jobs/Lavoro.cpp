@@ -43,6 +43,8 @@ const QString kBadDate = QStringLiteral(
     "Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
 const QString kNeedsCustomer =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del Cliente.");
+const QString kRenumbered = QStringLiteral("Il numero proposto era già stato assegnato da un'altra postazione: la "
+                                           "scheda è stata registrata con il numero %1.");
 
 const QColor kCaptionColour(0x16, 0x3A, 0x78);
 constexpr int kButton = 24, kButtonGap = 4;
@@ -266,6 +268,7 @@ void TfrmLavoro::clearCard() {
     SetChecked(this, QStringLiteral("chkGaranzia"), false);
     SetChecked(this, QStringLiteral("chkSaldato"), false);
     SetControlText(this, QStringLiteral("lblPosizione"), QString());
+    card().forgetProposal();
     FocusControl(this, QStringLiteral("txtCliente"));
 }
 
@@ -302,13 +305,18 @@ void TfrmLavoro::cmdNuovoClick() {
         return;
     }
     clearCard();
-    const std::optional<int> number = NextSheetNumber(start, stored);
+    auto numberFor = [start](int count) -> std::optional<QString> {
+        const std::optional<int> n = NextSheetNumber(start, count);
+        return n ? std::optional<QString>(QString::number(*n)) : std::nullopt;
+    };
+    const std::optional<QString> number = numberFor(stored);
     if (!number) {
         // A start that is no whole number can only come from a hand-edited settings file.
         services().message(MsgKind::Error, msg::AccessFailure, this);
         return;
     }
-    SetControlText(this, QStringLiteral("txtNumScheda"), QString::number(*number));
+    SetControlText(this, QStringLiteral("txtNumScheda"), *number);
+    card().proposeNumber({QStringLiteral("txtNumScheda"), stored, *number, numberFor, kRenumbered});
     InsertToday(this);
     FocusControl(this, QStringLiteral("txtNumScheda"));
 }

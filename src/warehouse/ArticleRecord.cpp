@@ -1,5 +1,7 @@
 #include "warehouse/ArticleRecord.h"
 
+#include "common/Numbers.h"
+
 namespace orb {
 
 const FieldTable &ArticleTable() {
@@ -37,6 +39,12 @@ const FieldTable &ArticleTable() {
         F::hidden("CartellaDesc", 250),
     };
     return table;
+}
+
+QString ArticleNumberTooLong(const FieldDecl &field) {
+    return QStringLiteral("Attenzione: valori non validi.\r\n\r\nIl valore del campo \"") +
+           ArticleTable().heading(field.name) + QStringLiteral("\" ") + ExceedsFieldWords(field.capacity) +
+           QStringLiteral(": inserire correttamente i valori prima di salvare la scheda.");
 }
 
 } // namespace orb

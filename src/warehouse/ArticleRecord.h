@@ -21,4 +21,8 @@ enum : int {
 };
 } // namespace ArticleField
 
+// The save's warning for a number that its field cannot keep without changing it
+// (FitNumberText), naming the field.
+QString ArticleNumberTooLong(const FieldDecl &field);
+
 } // namespace orb

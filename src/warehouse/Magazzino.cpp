@@ -203,23 +203,28 @@ bool TfrmMagazzino::prepareSave() {
 
     // A text that does not convert stops the save where it stands: the calculators would
     // reset it to zero and the card would be stored without its stock or prices.
-    auto unreadable = [this](const char *name, const QString &message) {
+    auto refuse = [this](const QString &name, const QString &message) {
         services().message(MsgKind::Warning, message, this);
-        FocusControl(this, QLatin1String(name));
+        FocusControl(this, name);
         return false;
     };
     for (const char *name : {"txtGiacenza", "txtSottoscorta"}) {
         QString text = ControlText(this, QLatin1String(name));
         if (!RoundWholeText(text))
-            return unreadable(name, msg::SaveStockInvalid);
+            return refuse(name, msg::SaveStockInvalid);
         SetControlText(this, QLatin1String(name), text);
     }
     for (const char *name : {"txtPrezzo", "txtPercIva"})
         if (!IsNumberText(ControlText(this, QLatin1String(name))))
-            return unreadable(name, msg::SavePriceInvalid);
+            return refuse(name, msg::SavePriceInvalid);
     if (!IsNumberText(ControlText(this, QStringLiteral("txtCosto"))))
-        return unreadable("txtCosto", msg::SaveCostInvalid);
-    return btnCalcolaClick() && btnValoreClick();
+        return refuse("txtCosto", msg::SaveCostInvalid);
+    if (!btnCalcolaClick() || !btnValoreClick())
+        return false;
+    // Nor a price or a value that its field would cut to another number.
+    if (const FieldDecl *f = FitNumberFields(this, table()))
+        return refuse(f->control, ArticleNumberTooLong(*f));
+    return true;
 }
 
 // ---------------------------------------------------------------- other commands

@@ -43,14 +43,21 @@ QByteArray recordOf(int size, char fill, int number) {
     return r;
 }
 
-// Worker mode of this executable: appends `n` records tagged `tag` once the go file exists.
-int appendWorker(const QString &path, const QString &go, int n, char tag) {
+// Worker mode of this executable: appends `n` records tagged `tag` once the go file exists;
+// `numbered`, each numbered from the count it is appended at, as a new document is.
+int appendWorker(const QString &path, const QString &go, int n, char tag, bool numbered = false) {
     while (!QFile::exists(go))
         QThread::usleep(200);
     try {
         for (int i = 0; i < n; ++i) {
             ArchiveFile f(path, kRecordSize);
-            f.append(recordOf(kRecordSize, tag, i));
+            if (numbered)
+                f.append([&](int count) {
+                    QThread::usleep(50); // widens the gap an unlocked count would lose in
+                    return recordOf(kRecordSize, tag, count + 1);
+                });
+            else
+                f.append(recordOf(kRecordSize, tag, i));
             f.close();
         }
     } catch (const std::exception &e) {
@@ -110,6 +117,25 @@ class TestArchive : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
     QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // Workstations at once: this executable in worker mode, once per argument list, started
+    // together by the go file; each must end well.
+    void runWorkers(const QList<QStringList> &arguments, const QString &go) {
+        QList<QProcess *> workers;
+        for (const QStringList &a : arguments) {
+            auto *w = new QProcess(this);
+            w->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            w->start(QCoreApplication::applicationFilePath(), a);
+            QVERIFY(w->waitForStarted());
+            workers << w;
+        }
+        orbtest::writeFile(go, "go");
+        for (QProcess *w : workers) {
+            QVERIFY(w->waitForFinished(120000));
+            QCOMPARE(w->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(w->exitCode(), 0);
+        }
+    }
 
 private slots:
     void layoutOffsetsFollowCapacities() {
@@ -384,21 +410,11 @@ private slots:
     void twoProcessesAppendingGetEveryRecord() {
         const QString p = path("concorrenza.pro"), go = path("go");
         const int n = 300;
-        QList<QProcess *> workers;
-        for (char tag : {'A', 'B'}) {
-            auto *w = new QProcess(this);
-            w->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            w->start(QCoreApplication::applicationFilePath(),
-                     {"--append-worker", p, go, QString::number(n), QString(QLatin1Char(tag))});
-            QVERIFY(w->waitForStarted());
-            workers << w;
-        }
-        orbtest::writeFile(go, "go");
-        for (QProcess *w : workers) {
-            QVERIFY(w->waitForFinished(120000));
-            QCOMPARE(w->exitStatus(), QProcess::NormalExit);
-            QCOMPARE(w->exitCode(), 0);
-        }
+        runWorkers({{"--append-worker", p, go, QString::number(n), "A"},
+                    {"--append-worker", p, go, QString::number(n), "B"}},
+                   go);
+        if (QTest::currentTestFailed())
+            return;
         ArchiveFile f(p, kRecordSize);
         QCOMPARE(f.count(), 2 * n);
         QCOMPARE(QFileInfo(p).size(), qint64(2 * n) * kRecordSize);
@@ -415,6 +431,28 @@ private slots:
         });
         QCOMPARE(broken, 0);
         QCOMPARE(seen.size(), 2 * n);
+    }
+
+    // Two workstations numbering new records from the count: counting, numbering and
+    // appending are one step, so each record holds its own number and none is given twice.
+    void twoProcessesNumberingFromTheCount() {
+        const QString p = path("numerati.pro"), go = path("go-number");
+        const int n = 200;
+        runWorkers({{"--number-worker", p, go, QString::number(n), "A"},
+                    {"--number-worker", p, go, QString::number(n), "B"}},
+                   go);
+        if (QTest::currentTestFailed())
+            return;
+        ArchiveFile f(p, kRecordSize);
+        QCOMPARE(f.count(), 2 * n);
+        int misnumbered = 0;
+        f.scan([&](int number, const char *data) {
+            const QByteArray r(data, kRecordSize);
+            if (r != recordOf(kRecordSize, r.back(), number))
+                ++misnumbered;
+            return true;
+        });
+        QCOMPARE(misnumbered, 0);
     }
 
     void updateWritesBackOnlyWhatItIsAsked() {
@@ -452,20 +490,10 @@ private slots:
         const QString p = path("contatore.pro"), go = path("go-update");
         const int n = 150;
         orbtest::writeFile(p, recordOf(kRecordSize, 'u', 0));
-        QList<QProcess *> workers;
-        for (int i = 0; i < 2; ++i) {
-            auto *w = new QProcess(this);
-            w->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            w->start(QCoreApplication::applicationFilePath(), {"--update-worker", p, go, QString::number(n)});
-            QVERIFY(w->waitForStarted());
-            workers << w;
-        }
-        orbtest::writeFile(go, "go");
-        for (QProcess *w : workers) {
-            QVERIFY(w->waitForFinished(120000));
-            QCOMPARE(w->exitStatus(), QProcess::NormalExit);
-            QCOMPARE(w->exitCode(), 0);
-        }
+        const QStringList worker{"--update-worker", p, go, QString::number(n)};
+        runWorkers({worker, worker}, go);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(orbtest::readFile(p), recordOf(kRecordSize, 'u', 2 * n));
     }
 
@@ -517,6 +545,9 @@ int main(int argc, char **argv) {
     if (argc == 6 && std::strcmp(argv[1], "--append-worker") == 0)
         return appendWorker(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]),
                             argv[5][0]);
+    if (argc == 6 && std::strcmp(argv[1], "--number-worker") == 0)
+        return appendWorker(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]),
+                            argv[5][0], true);
     if (argc == 5 && std::strcmp(argv[1], "--update-worker") == 0)
         return updateWorker(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]));
     QCoreApplication app(argc, argv);

@@ -183,6 +183,44 @@ private slots:
         QCOMPARE(CompleteAmountText(before), after);
     }
 
+    // A number longer than its field is cut only where the cut reads back as the same
+    // number: decimal zeros and the comma before them. "!" is a refusal.
+    void fitNumberText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("fits") << "-5" << 11 << "-5";
+        QTest::newRow("fits once trimmed, kept as given") << "  12,50 " << 5 << "  12,50 ";
+        QTest::newRow("decimal zeros") << " 12,5000 " << 4 << "12,5";
+        QTest::newRow("the comma itself") << "1234567890,00" << 10 << "1234567890";
+        QTest::newRow("no comma left dangling") << "123456789,00" << 10 << "123456789";
+        QTest::newRow("negative") << "-1,000000000000" << 10 << "-1,0000000";
+        QTest::newRow("no integer part") << ",000000" << 3 << ",00";
+        QTest::newRow("long integer part") << "-99999999999" << 11 << "!";
+        QTest::newRow("integer part one too long") << "12345678901,00" << 10 << "!";
+        QTest::newRow("significant decimal") << "12,3000000000001" << 11 << "!";
+        QTest::newRow("exponent form") << "-1,00000000000013E-6" << 11 << "!";
+        QTest::newRow("exponent after zeros") << "1,000E5" << 5 << "!";
+        QTest::newRow("no number") << "1,2,300000000" << 5 << "!";
+    }
+    void fitNumberText() {
+        QFETCH(QString, text);
+        QFETCH(int, capacity);
+        QFETCH(QString, kept);
+        const std::optional<QString> r = FitNumberText(text, capacity);
+        QCOMPARE(r.value_or("!"), kept);
+        if (r && kept != text)
+            QVERIFY(TextToNumber(*r) == TextToNumber(text));
+    }
+
+    void exceedsFieldWords() {
+        QCOMPARE(ExceedsFieldWords(10), QString("supera i 10 caratteri che l'archivio può contenere"));
+        QCOMPARE(ExceedsFieldWords(11), QString("supera gli 11 caratteri che l'archivio può contenere"));
+        QCOMPARE(ExceedsFieldWords(8), QString("supera gli 8 caratteri che l'archivio può contenere"));
+        QCOMPARE(ExceedsFieldWords(80), QString("supera gli 80 caratteri che l'archivio può contenere"));
+        QCOMPARE(ExceedsFieldWords(250), QString("supera i 250 caratteri che l'archivio può contenere"));
+    }
+
     void dateAndTimeTexts() {
         QCOMPARE(DateToText(QDate(2014, 3, 5)), QStringLiteral("05/03/2014"));
         QCOMPARE(DateToText(QDate(2026, 12, 31)), QStringLiteral("31/12/2026"));

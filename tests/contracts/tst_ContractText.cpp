@@ -2,11 +2,15 @@
 #include "contracts/ContractText.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <optional>
+#include <utility>
 
 using namespace orb;
 
@@ -181,16 +185,38 @@ private slots:
         if (office.isEmpty())
             QSKIP("libreoffice is not installed");
         QTemporaryDir dir;
+        // The text of an RTF file as the word processor reads it; nullopt with the reason when
+        // the conversion gives nothing.
+        auto convert = [&](const QString &rtf) -> std::pair<std::optional<QString>, QString> {
+            QProcess p;
+            p.setProcessChannelMode(QProcess::MergedChannels);
+            p.start(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(),
+                             "--headless", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", dir.path(), rtf});
+            if (!p.waitForFinished(180000)) {
+                p.kill();
+                p.waitForFinished();
+                return {std::nullopt, "the conversion did not end"};
+            }
+            const QString txt = dir.filePath(QFileInfo(rtf).completeBaseName() + ".txt");
+            if (p.exitStatus() != QProcess::NormalExit || !QFileInfo::exists(txt))
+                return {std::nullopt, QString::fromLocal8Bit(p.readAll()).trimmed()};
+            return {QString::fromUtf8(orbtest::readFile(txt)).remove(QChar(0xFEFF)), {}};
+        };
+        // A suite without its word processor (the spreadsheet alone, say) converts nothing:
+        // a trivial document tells that apart from a document of ours it cannot read.
+        const QString probe = dir.filePath("prova.rtf");
+        orbtest::writeFile(probe, "{\\rtf1\\ansi prova\\par}");
+        const auto [probed, why] = convert(probe);
+        if (!probed || !probed->contains("prova"))
+            QSKIP(qPrintable("the office suite cannot convert RTF documents: " + why));
+
         ContractTextValues v = Sample();
         v.Foro = "Roma} \\ à Ω";
         const QString rtf = dir.filePath(kContractTextFile);
         WriteContractRtf(rtf, v);
-        QProcess p;
-        p.start(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(),
-                         "--headless", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", dir.path(), rtf});
-        QVERIFY(p.waitForFinished(180000));
-        const QString text =
-            QString::fromUtf8(orbtest::readFile(dir.filePath("Contratto_Assistenza_Tecnica.txt"))).remove(QChar(0xFEFF));
+        const auto [converted, failure] = convert(rtf);
+        QVERIFY2(converted, qPrintable(failure));
+        const QString text = *converted;
         QVERIFY2(text.startsWith("CONTRATTO DI ASSISTENZA HARDWARE E SOFTWARE"), qPrintable(text.left(200)));
         for (const QString &part : {
                  QString("al Cliente Rossi Mario (denominato di seguito Cliente), avente residenza a Forlì (FC), "

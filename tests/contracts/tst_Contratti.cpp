@@ -232,6 +232,57 @@ private slots:
         QCOMPARE(e.text("lblPosizione"), QString());
     }
 
+    // An hour bank or a fee longer than its record field is cut only where it keeps its
+    // value; otherwise the save refuses, naming the field, and writes nothing.
+    void numbersCutToTheirFields_data() {
+        QTest::addColumn<QString>("ore");
+        QTest::addColumn<QString>("lavorate");
+        QTest::addColumn<QString>("fee");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored"); // what the field keeps; "" when the save is refused
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("capacity");
+        QTest::newRow("fits") << "40" << "45" << "1250,00" << "Rimanenti" << "-5" << "" << "";
+        QTest::newRow("pasted hours, decimal zeros cut")
+            << "40,0000000000000" << "10" << "" << "Ore" << "40,00000000" << "" << "";
+        QTest::newRow("fee cut to its integer part")
+            << "1" << "0" << "12345678901234,00" << "Corrispettivo" << "12345678901234" << "" << "";
+        QTest::newRow("long integer part") << "0" << "99999999999" << "" << "Rimanenti" << "" << "Ore rimanenti"
+                                           << "gli 11";
+        QTest::newRow("exponent form") << "0,999999" << "1" << "" << "Rimanenti" << "" << "Ore rimanenti" << "gli 11";
+        QTest::newRow("fee with a significant decimal")
+            << "1" << "0" << "1234567890123,45" << "Corrispettivo" << "" << "Corrispettivo pattuito" << "i 15";
+    }
+    void numbersCutToTheirFields() {
+        QFETCH(QString, ore);
+        QFETCH(QString, lavorate);
+        QFETCH(QString, fee);
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QFETCH(QString, heading);
+        QFETCH(QString, capacity);
+        Env e;
+        e.fillValid();
+        e.set("txtOre", ore); // pasted, not yet left
+        e.set("txtLavorate", lavorate);
+        e.set("txtCorrispettivo", fee);
+        e.click("cmdSalva");
+        QCOMPARE(e.s->messages.size(), 1);
+        if (stored.isEmpty()) {
+            QCOMPARE(e.s->lastKind(), MsgKind::Warning);
+            QCOMPARE(e.s->lastMessage(), "Attenzione: il valore del campo \"" + heading + "\" supera " + capacity +
+                                             " caratteri che l'archivio può contenere.\n\r\n\rPer poter salvare la "
+                                             "scheda è necessario correggere i valori indicati.");
+            QVERIFY(hasFocus(e.c("txt" + field)));
+            QVERIFY(!QFile::exists(e.archive) || e.count() == 0);
+            QCOMPARE(e.text("lblPosizione"), QString());
+            return;
+        }
+        QCOMPARE(e.s->lastMessage(), msg::CardInserted);
+        QCOMPARE(Record(ContractLayout(), e.stored(1)).text(field), stored);
+        QCOMPARE(e.text("txt" + field), stored);
+    }
+
     void saveChecksInOrder_data() {
         QTest::addColumn<QStringList>("changes"); // "control=value"
         QTest::addColumn<QString>("message");

@@ -63,6 +63,14 @@ void fillRequired(DocumentEditor &e) {
     e.txtData->setText("11/12/2026");
 }
 
+// The text of a field in a stored record.
+QString storedText(const QByteArray &record, const QString &control) {
+    for (const Slot &s : DocumentSlots())
+        if (s.control == control)
+            return QString::fromLatin1(record.mid(s.offset + 1, quint8(record[s.offset])));
+    return "no field " + control;
+}
+
 } // namespace
 
 class TestDocumentEditor : public QObject {
@@ -305,6 +313,131 @@ private slots:
         QCOMPARE(env.s->lastKind(), MsgKind::Warning);
         QCOMPARE(env.s->lastMessage(), msg::AccessFailure);
         QCOMPARE(e.lblPosizione->text(), QString());
+    }
+
+    // Another workstation saves a document between New and the save: the number proposed is
+    // taken, so the document is stored with the next one and the operator told. A number typed
+    // by hand is kept.
+    void numberTakenMeanwhile_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("savedMeanwhile");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("one saved meanwhile") << "" << 1 << "" << "4";
+        QTest::newRow("two, with the year") << "Sì" << 2 << "" << "5/2026";
+        QTest::newRow("none saved meanwhile") << "" << 0 << "" << "3";
+        QTest::newRow("typed by hand") << "" << 1 << "3/A" << "3/A";
+    }
+    void numberTakenMeanwhile() {
+        QFETCH(QString, option);
+        QFETCH(int, savedMeanwhile);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        Env env;
+        SettingsWrite(ini::NumerazioneFatture, ini::AnnoSolare, option);
+        const QString archive = env.archive(DocumentKindId::Invoice);
+        orbtest::writeFile(archive, QByteArray(2 * orbtest::kDocumentSize, '\0'));
+        DocumentEditor &e = env.open(DocumentKindId::Invoice);
+        e.cmdNuovoClick();
+        const QString proposed = e.txtNumFatt->text();
+        QCOMPARE(proposed, option.isEmpty() ? QString("3") : QString("3/2026"));
+        if (!typed.isEmpty())
+            e.txtNumFatt->setText(typed);
+        e.txtCliente->setText("Rossi Mario");
+        {
+            ArchiveFile other(archive, orbtest::kDocumentSize);
+            Record r(DocumentLayout());
+            r.setText(DocumentField::NumFatt, proposed);
+            for (int i = 0; i < savedMeanwhile; ++i)
+                other.append(r.bytes());
+        }
+        env.s->clearRecords();
+        e.cmdSalvaClick();
+        QStringList told{msg::CardInserted};
+        if (stored != proposed && typed.isEmpty())
+            told << "Il numero proposto era già stato assegnato da un'altra postazione: il documento è stato "
+                    "registrato con il numero " + stored + ".";
+        QCOMPARE(env.s->messages.size(), told.size());
+        for (int i = 0; i < told.size(); ++i) {
+            QCOMPARE(env.s->messages[i].kind, MsgKind::Information);
+            QCOMPARE(env.s->messages[i].text, told[i]);
+        }
+        const int number = 3 + savedMeanwhile;
+        QCOMPARE(e.lblPosizione->text(), QString::number(number));
+        QCOMPARE(e.txtNumFatt->text(), stored);
+        QCOMPARE(storedText(orbtest::readFile(archive).mid((number - 1) * orbtest::kDocumentSize), "txtNumFatt"), stored);
+
+        // Saved again, the document is rewritten as it stands, without a word on its number.
+        env.s->clearRecords();
+        e.cmdSalvaClick();
+        QCOMPARE(env.s->messages.size(), 1);
+        QCOMPARE(env.s->lastMessage(), msg::ChangesSaved);
+        QCOMPARE(QFileInfo(archive).size(), qint64(number) * orbtest::kDocumentSize);
+    }
+
+    // A number longer than its record field is cut only where it keeps its value; otherwise the
+    // save refuses, naming the field.
+    void numbersCutToTheirFields_data() {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("vatRate");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");  // what the field keeps; "" when the save is refused
+        QTest::addColumn<QString>("message"); // the refusal
+        QTest::addColumn<QString>("focus");
+        const QString computed = "Per poter salvare la scheda è necessario ridurre le quantità o i prezzi.";
+        const QString typed = "Per poter salvare la scheda è necessario correggere il valore indicato.";
+        QTest::newRow("fits") << "1" << "1234567,50" << "0" << "txtTotFattura" << "1234567,50" << "" << "";
+        QTest::newRow("amount cut to its integer part")
+            << "1" << "1234567890" << "0" << "txtImporto01" << "1234567890" << "" << "";
+        QTest::newRow("total cut to its integer part")
+            << "1" << "1234567890" << "0" << "txtTotFattura" << "1234567890" << "" << "";
+        QTest::newRow("imported price, decimal zeros cut")
+            << "2" << "99,0000000000" << "0" << "txtPrezzo01" << "99,0000000" << "" << "";
+        QTest::newRow("long integer part")
+            << "999" << "99999999" << "0" << "txtImporto01" << ""
+            << "Attenzione: l'importo della riga 1 supera i 10 caratteri che l'archivio può contenere.\n\r\n\r" + computed
+            << "txtQuant01";
+        QTest::newRow("significant decimal")
+            << "0,25" << "1234567,89" << "0" << "txtImporto01" << ""
+            << "Attenzione: l'importo della riga 1 supera i 10 caratteri che l'archivio può contenere.\n\r\n\r" + computed
+            << "txtQuant01";
+        QTest::newRow("imported price")
+            << "1" << "123456789,5" << "0" << "txtPrezzo01" << ""
+            << "Attenzione: il prezzo della riga 1 supera i 10 caratteri che l'archivio può contenere.\n\r\n\r" + typed
+            << "txtPrezzo01";
+        QTest::newRow("exponent form")
+            << "1" << "5" << "2,20000000E1" << "txtPercIva" << ""
+            << "Attenzione: l'aliquota IVA supera i 10 caratteri che l'archivio può contenere.\n\r\n\r" + typed
+            << "txtPercIva";
+    }
+    void numbersCutToTheirFields() {
+        QFETCH(QString, quantity);
+        QFETCH(QString, price);
+        QFETCH(QString, vatRate);
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        Env env;
+        DocumentEditor &e = env.open(DocumentKindId::Invoice);
+        fillRequired(e);
+        e.row(1).txtQuant->setText(quantity);
+        e.row(1).txtPrezzo->setText(price); // set as an import writes it, past what can be typed
+        e.txtPercIva->setText(vatRate);
+        e.cmdSalvaClick();
+        const QString archive = env.archive(DocumentKindId::Invoice);
+        if (stored.isEmpty()) {
+            QCOMPARE(env.s->messages.size(), 1);
+            QCOMPARE(env.s->lastKind(), MsgKind::Warning);
+            QCOMPARE(env.s->lastMessage(), message);
+            QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+            QVERIFY(!QFileInfo::exists(archive));
+            return;
+        }
+        QCOMPARE(env.s->lastMessage(), msg::CardInserted);
+        QCOMPARE(storedText(orbtest::readFile(archive), field), stored);
+        QCOMPARE(ControlText(&e, field), stored); // what is stored is on screen
     }
 
     void proposedNumber_data() {

@@ -278,6 +278,50 @@ private slots:
         QCOMPARE(e.count(), stored);
     }
 
+    // Another workstation saves a sheet between New and the save: the sheet is stored with the
+    // next number and the operator told; a number typed by hand is kept.
+    void numberTakenMeanwhile_data() {
+        QTest::addColumn<int>("savedMeanwhile");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("one saved meanwhile") << 1 << "" << "4";
+        QTest::newRow("none saved meanwhile") << 0 << "" << "3";
+        QTest::newRow("typed by hand") << 1 << "3 bis" << "3 bis";
+    }
+    void numberTakenMeanwhile() {
+        QFETCH(int, savedMeanwhile);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        Env e;
+        orbtest::writeFile(e.archive, QByteArray(2 * kSize, '\0'));
+        e.open();
+        e.click("cmdNuovo");
+        QCOMPARE(e.text("txtNumScheda"), QString("3"));
+        if (!typed.isEmpty())
+            e.set("txtNumScheda", typed);
+        e.set("txtCliente", "Rossi");
+        {
+            ArchiveFile other(e.archive, kSize);
+            for (int i = 0; i < savedMeanwhile; ++i)
+                other.append(expectedRecord({{"NumScheda", "3"}}));
+        }
+        e.click("cmdSalva");
+        QStringList told{msg::CardInserted};
+        if (stored != "3" && typed.isEmpty())
+            told << "Il numero proposto era già stato assegnato da un'altra postazione: la scheda è stata "
+                    "registrata con il numero " + stored + ".";
+        QCOMPARE(e.s->messages.size(), told.size());
+        for (int i = 0; i < told.size(); ++i) {
+            QCOMPARE(e.s->messages[i].kind, MsgKind::Information);
+            QCOMPARE(e.s->messages[i].text, told[i]);
+        }
+        const int number = 3 + savedMeanwhile;
+        QCOMPARE(e.text("lblPosizione"), QString::number(number));
+        QCOMPARE(e.text("txtNumScheda"), stored);
+        const QByteArray sheet = e.stored(number);
+        QCOMPARE(QString::fromLatin1(sheet.mid(1, quint8(sheet[0]))), stored);
+    }
+
     void newSheetOnAnUnreadableArchive() {
         Env e;
         e.open();

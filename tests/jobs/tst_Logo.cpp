@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace orb;
@@ -184,6 +185,28 @@ private slots:
         QVERIFY(!open);
         QCOMPARE(s->messages.size(), 1);
         QCOMPARE(s->lastKind(), MsgKind::Error);
+        QCOMPARE(s->lastMessage(), LogoSaveFailedText(s->file("Logo.bmp")));
+        QCOMPARE(orbtest::readFile(s->file("Logo.bmp")), old);
+        QCOMPARE(QDir(s->folder()).entryList(QDir::Files), QStringList{"Logo.bmp"});
+    }
+
+    // A small chosen picture is written in one go at the end: cut there, it is still a
+    // failure, not a short logo put in place of the old one.
+    void failedWriteOfASmallPicture() {
+        orbtest::ServicesGuard s;
+        QTemporaryDir pictures;
+        const QString chosen = pictures.filePath("logo.bmp");
+        QVERIFY(solid({40, 30}, Qt::blue).save(chosen, "BMP"));
+        const QByteArray old = bmpBytes(solid({4, 4}, Qt::red));
+        orbtest::writeFile(s->file("Logo.bmp"), old);
+        s->files.push(chosen);
+        const bool open = openLogoWindow(s, [](TfrmLogo &w) {
+            orbtest::clickWidget(w.btnSfoglia);
+            orbtest::FileSizeLimit limit(1000); // the picture takes 3654 bytes
+            orbtest::clickWidget(w.btnApplica);
+        });
+        QVERIFY(!open);
+        QCOMPARE(s->messages.size(), 1);
         QCOMPARE(s->lastMessage(), LogoSaveFailedText(s->file("Logo.bmp")));
         QCOMPARE(orbtest::readFile(s->file("Logo.bmp")), old);
         QCOMPARE(QDir(s->folder()).entryList(QDir::Files), QStringList{"Logo.bmp"});

@@ -4,13 +4,12 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
 #include "platform/Fonts.h"
+#include "platform/ProcessSetup.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 
-
-#include <csignal>
 #include <stdexcept>
 #include <sys/resource.h>
 
@@ -140,7 +139,7 @@ ServicesGuard::ServicesGuard() : m_previous(orb::installServices(&m_fake)) {}
 ServicesGuard::~ServicesGuard() { orb::installServices(m_previous); }
 
 FileSizeLimit::FileSizeLimit(long long bytes) {
-    m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    orb::SetUpProcess();
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     m_old = static_cast<long long>(limit.rlim_cur);
@@ -154,7 +153,6 @@ FileSizeLimit::~FileSizeLimit() {
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = static_cast<rlim_t>(m_old);
     setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, m_handler);
 }
 
 QByteArray readFile(const QString &path) {

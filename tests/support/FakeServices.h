@@ -104,14 +104,14 @@ private:
 };
 
 // While it lives, writing past `bytes` into any file fails (as on a full disk; the limit
-// binds root too); reading still works.
+// binds root too); reading still works. The process is first set up as the program's start-up
+// sets it (SetUpProcess), and nothing else: a writer is tested as the program runs it.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(long long bytes = 0);
     ~FileSizeLimit();
 private:
     long long m_old;
-    void (*m_handler)(int);
 };
 
 QByteArray readFile(const QString &path);

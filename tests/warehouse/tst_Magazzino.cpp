@@ -151,6 +151,53 @@ private slots:
         QCOMPARE(orbtest::readFile(e.archive), before);
     }
 
+    // A price or a value longer than its record field is cut only where it keeps its value;
+    // otherwise the save refuses, naming the field, and writes nothing.
+    void numbersCutToTheirFields_data() {
+        QTest::addColumn<QString>("cost");
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored"); // what the field keeps; "" when the save is refused
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("fits") << "10,00" << "3" << "10" << "Valore" << "30,00" << "";
+        QTest::newRow("value cut to its integer part")
+            << "12345678901234" << "1" << "10" << "Valore" << "12345678901234" << "";
+        QTest::newRow("pasted price, decimal zeros cut")
+            << "1" << "1" << "10,0000000000000" << "Prezzo" << "10,000000000000" << "";
+        QTest::newRow("significant decimal")
+            << "246913578024,69" << "5" << "10" << "Valore" << "" << "Valore (costo x giacenza)";
+        QTest::newRow("exponent form") << "99999999999999" << "99" << "10" << "Valore" << ""
+                                       << "Valore (costo x giacenza)";
+    }
+    void numbersCutToTheirFields() {
+        QFETCH(QString, cost);
+        QFETCH(QString, stock);
+        QFETCH(QString, price);
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QFETCH(QString, heading);
+        Env e;
+        e.set("txtCodice", "A1");
+        e.set("txtCosto", cost); // pasted, not yet left
+        e.set("txtGiacenza", stock);
+        e.set("txtPrezzo", price);
+        e.click("cmdSalva");
+        QCOMPARE(e.s->messages.size(), 1);
+        if (stored.isEmpty()) {
+            QCOMPARE(e.s->lastKind(), MsgKind::Warning);
+            QCOMPARE(e.s->lastMessage(), "Attenzione: valori non validi.\r\n\r\nIl valore del campo \"" + heading +
+                                             "\" supera i 15 caratteri che l'archivio può contenere: inserire "
+                                             "correttamente i valori prima di salvare la scheda.");
+            QVERIFY(e.focused("txt" + field));
+            QVERIFY(!QFileInfo::exists(e.archive));
+            return;
+        }
+        QCOMPARE(e.s->lastMessage(), msg::CardInserted);
+        QCOMPARE(Record(ArticleLayout(), e.stored(1)).text(field), stored);
+        QCOMPARE(e.text("txt" + field), stored);
+    }
+
     void saveChecksTheCodeFirstAndFillsBlanks() {
         Env e;
         for (const QString &f : kChain)
