@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-scripts/build.sh
+# Only what the run needs: the program, the first-access password tool and the guide.
+scripts/build.sh orbisan orbisan-seed orbisan-guide-pdf
 home="${ORBISAN_HOME:-$HOME/Orbisan}"
 mkdir -p "$home"
 install -m 755 build/orbisan "$home/orbisan"

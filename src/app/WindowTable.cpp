@@ -1,6 +1,7 @@
 #include "app/WindowTable.h"
 
 #include "common/Format.h"
+#include "common/Registry.h"
 #include "customers/Anagrafica.h"
 #include "contracts/Contratti.h"
 #include "documents/Fatture.h"
@@ -29,39 +30,51 @@ std::vector<std::unique_ptr<QWidget>> &windows() {
 }
 
 template <class W>
-W *make() {
-    auto w = std::make_unique<W>();
-    W *raw = w.get();
-    windows().push_back(std::move(w));
-    return raw;
+void make() {
+    windows().push_back(std::make_unique<W>());
 }
+
+struct LongLived {
+    const char *reference;
+    void (*make)();
+};
+
+// The window table; the other windows are made by their callers when needed.
+const LongLived kWindows[] = {
+    {"frmPassword", make<TfrmPassword>},
+    {"frmAvvio", make<TfrmAvvio>},
+    {"frmCambiaPassword", make<TfrmCambiaPassword>},
+    {"frmComputer", make<TfrmComputer>},
+    {"frmMagazzino", make<TfrmMagazzino>},
+    {"frmMenuRiepilogo", make<TfrmMenuRiepilogo>},
+    {"frmAnagrafica", make<TfrmAnagrafica>},
+    {"frmPreventivi", make<TfrmPreventivi>},
+    {"frmFatture", make<TfrmFatture>},
+    {"frmRicevute", make<TfrmRicevute>},
+    {"frmMenuStats", make<TfrmMenuStats>},
+    {"frmStatistiche", make<TfrmStatistiche>},
+    {"frmStatisticheRic", make<TfrmStatisticheRic>},
+    {"frmLavoro", make<TfrmLavoro>},
+    {"frmContratti", make<TfrmContratti>},
+};
 
 } // namespace
 
 void StartUp() {
     // The process-wide formats, once, before any window exists.
     FormatSetup();
-    // The order of the window table; the other windows are made by their callers when needed.
-    auto *login = make<TfrmPassword>();
-    make<TfrmAvvio>();
-    make<TfrmCambiaPassword>();
-    make<TfrmComputer>();
-    make<TfrmMagazzino>();
-    make<TfrmMenuRiepilogo>();
-    make<TfrmAnagrafica>();
-    make<TfrmPreventivi>();
-    make<TfrmFatture>();
-    make<TfrmRicevute>();
-    make<TfrmMenuStats>();
-    make<TfrmStatistiche>();
-    make<TfrmStatisticheRic>();
-    make<TfrmLavoro>();
-    make<TfrmContratti>();
+    for (const LongLived &w : kWindows)
+        setWindowMaker(QLatin1String(w.reference), w.make);
+    // The operator waits for the log-in window only; the others are made on their first ask.
+    QWidget *login = frmPassword();
     login->show();
     login->activateWindow();
 }
 
 void CloseDown() {
+    // A window that asks for another while it goes must not make it.
+    for (const LongLived &w : kWindows)
+        setWindowMaker(QLatin1String(w.reference), {});
     auto &list = windows();
     while (!list.empty())
         list.pop_back();

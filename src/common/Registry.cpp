@@ -10,11 +10,33 @@ QHash<QString, QPointer<QWidget>> &table() {
     static QHash<QString, QPointer<QWidget>> t;
     return t;
 }
+QHash<QString, WindowMaker> &makers() {
+    static QHash<QString, WindowMaker> m;
+    return m;
+}
 } // namespace
 
 void registerWindow(const QString &reference, QWidget *window) { table().insert(reference, window); }
 void unregisterWindow(const QString &reference) { table().remove(reference); }
-QWidget *registeredWindow(const QString &reference) { return table().value(reference).data(); }
+
+QWidget *registeredWindow(const QString &reference) {
+    if (QWidget *w = table().value(reference).data())
+        return w;
+    // A maker serves once: taken out before it runs, it cannot make a second window of the
+    // name, not even for a window that asks for itself while it is being made.
+    const WindowMaker make = makers().take(reference);
+    if (!make)
+        return nullptr;
+    make();
+    return table().value(reference).data();
+}
+
+void setWindowMaker(const QString &reference, WindowMaker maker) {
+    if (maker)
+        makers().insert(reference, std::move(maker));
+    else
+        makers().remove(reference);
+}
 
 WindowRegistration::WindowRegistration(const QString &reference, QWidget *window)
     : m_reference(reference), m_window(window) {
@@ -22,7 +44,7 @@ WindowRegistration::WindowRegistration(const QString &reference, QWidget *window
 }
 
 WindowRegistration::~WindowRegistration() {
-    if (registeredWindow(m_reference) == m_window)
+    if (table().value(m_reference).data() == m_window)
         unregisterWindow(m_reference);
 }
 

@@ -15,6 +15,13 @@
 namespace orb {
 namespace {
 
+// The opening of a data cell. A text cell carries the marks that keep it as typed ("02123456"
+// stays so, not the number 2123456): LibreOffice reads sdnum's "@" and Excel the style's
+// number format "\@" as text. Amount cells carry none, so that the readers take them as numbers.
+constexpr QByteArrayView kTextCell(R"(<td style='text-align: left; mso-number-format:"\@";' sdnum="1040;0;@">)");
+constexpr QByteArrayView kAmountCell(R"(<td style="text-align: right;">)");
+constexpr QByteArrayView kCellEnd("</td>");
+
 // A temporary file beside the target that replaces it by a rename once complete; dropped
 // unless committed. (QSaveFile is not used: on a full disk it reports success after a short
 // write and puts the cut file in place of the previous one.)
@@ -186,9 +193,9 @@ void Produce(SheetWriter &w, const QString &sheetName, const QVector<ExportColum
     for (int r = 0; r < rows; ++r) {
         w.raw("<tr>");
         for (int c = 0; c < columns.size(); ++c) {
-            w.raw(columns[c].alignRight ? "<td style=\"text-align: right;\">" : "<td style=\"text-align: left;\">");
+            w.bytes(columns[c].alignRight ? kAmountCell : kTextCell);
             w.text(EscapeCell(Trim(cell(r, c))));
-            w.raw("</td>");
+            w.bytes(kCellEnd);
         }
         w.raw("</tr>");
     }
@@ -198,17 +205,15 @@ void Produce(SheetWriter &w, const QString &sheetName, const QVector<ExportColum
 void ProduceAnsi(SheetWriter &w, const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
                  const AnsiRowSource &source) {
     Head(w, sheetName, columns);
-    static constexpr QByteArrayView left("<td style=\"text-align: left;\">"), right("<td style=\"text-align: right;\">"),
-        close("</td>");
     std::vector<QByteArrayView> cells;
     for (int r = 0; r < rows; ++r) {
         source(r, cells);
         w.raw("<tr>");
         for (int c = 0; c < columns.size(); ++c) {
-            w.bytes(columns[c].alignRight ? right : left);
+            w.bytes(columns[c].alignRight ? kAmountCell : kTextCell);
             if (size_t(c) < cells.size())
                 w.ansiCell(cells[size_t(c)]);
-            w.bytes(close);
+            w.bytes(kCellEnd);
         }
         w.raw("</tr>");
     }

@@ -33,7 +33,29 @@ void ShowException(const std::exception_ptr &error) {
     }
 }
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
+namespace {
+
+// Qt's own dialogs (the file dialog's dates and sizes) format with the system locale, which Qt
+// reads from the environment once, on first use. It is read here as Italian, before the
+// application object exists, and the environment is given back as it was: the C library's
+// locale and the programs started from here see no change. (The program's own texts, numbers
+// and dates never go through a locale.)
+int &ItalianSystemLocale(int &argc) {
+    const char *const name = "LC_ALL";
+    const bool wasSet = qEnvironmentVariableIsSet(name);
+    const QByteArray previous = qgetenv(name);
+    qputenv(name, "it_IT.UTF-8");
+    QLocale::system();
+    if (wasSet)
+        qputenv(name, previous);
+    else
+        qunsetenv(name);
+    return argc;
+}
+
+} // namespace
+
+Application::Application(int &argc, char **argv) : QApplication(ItalianSystemLocale(argc), argv) {
     // Qt's Italian texts (print and file dialogs, edit menus) come with the system's Qt; without
     // them Qt speaks English and the program goes on.
     if (m_qtTexts.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qt"), QStringLiteral("_"),

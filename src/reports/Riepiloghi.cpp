@@ -6,6 +6,7 @@
 #include "common/ListWindow.h"
 #include "common/Registry.h"
 #include "common/Text.h"
+#include "documents/DocumentSatellites.h"
 #include "platform/Artwork.h"
 #include "platform/Services.h"
 #include "shell/Guida.h"
@@ -313,5 +314,22 @@ void ShowPeriodSummary(QWidget *editor, SummaryKind kind, SummaryPeriod period) 
         break;
     }
 }
+
+namespace {
+template <SummaryKind Kind, SummaryPeriod Period>
+void OpenSummary(QWidget *editor, const QString &) {
+    ShowPeriodSummary(editor, Kind, Period);
+}
+
+// The invoice and receipt editors open their summaries by class name.
+const DocumentSatelliteEntry kOpeners[] = {
+    {QStringLiteral("TfrmRiepMensile"), OpenSummary<SummaryKind::Invoices, SummaryPeriod::Month>},
+    {QStringLiteral("TfrmRiepTrimestrale"), OpenSummary<SummaryKind::Invoices, SummaryPeriod::Quarter>},
+    {QStringLiteral("TfrmRiepAnnuale"), OpenSummary<SummaryKind::Invoices, SummaryPeriod::Year>},
+    {QStringLiteral("TfrmRiepMensileRic"), OpenSummary<SummaryKind::Receipts, SummaryPeriod::Month>},
+    {QStringLiteral("TfrmRiepTrimestraleRic"), OpenSummary<SummaryKind::Receipts, SummaryPeriod::Quarter>},
+    {QStringLiteral("TfrmRiepAnnualeRic"), OpenSummary<SummaryKind::Receipts, SummaryPeriod::Year>},
+};
+} // namespace
 
 } // namespace orb

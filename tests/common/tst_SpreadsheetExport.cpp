@@ -29,6 +29,8 @@ QByteArray Head(const QByteArray &sheet) {
 const QByteArray Tail = "</table></body></html>";
 
 const QVector<ExportColumn> Columns{{"Descrizione", 300, false}, {"Importo", 120, true}};
+// A data cell of a text column: marked so that the readers keep it as typed.
+const QByteArray TextCell = "<td style='text-align: left; mso-number-format:\"\\@\";' sdnum=\"1040;0;@\">";
 const QByteArray HeaderRow = "<tr><td style=\"text-align: left; font-weight: bold;\" width=300>Descrizione</td>"
                              "<td style=\"text-align: left; font-weight: bold;\" width=120>Importo</td></tr>";
 
@@ -43,9 +45,9 @@ private slots:
         const QByteArray bytes = SpreadsheetBytes("Prova foglio", Columns, int(rows.size()),
                                                   [&](int r, int c) { return rows[r][c]; });
         const QByteArray expected = Head("Prova foglio") + HeaderRow +
-                                    "<tr><td style=\"text-align: left;\">Caff\xE8 &amp; &quot;latte&quot; "
+                                    "<tr>" + TextCell + "Caff\xE8 &amp; &quot;latte&quot; "
                                     "&lt;b&gt;ok&lt;/b&gt;</td><td style=\"text-align: right;\">1250,00</td></tr>"
-                                    "<tr><td style=\"text-align: left;\"></td>"
+                                    "<tr>" + TextCell + "</td>"
                                     "<td style=\"text-align: right;\">\x80 3</td></tr>" +
                                     Tail;
         QCOMPARE(bytes, expected);
@@ -64,7 +66,7 @@ private slots:
         WriteSpreadsheet(path, "Foglio", Columns, 1, [](int, int c) { return c == 0 ? QString("a") : QString("1"); });
         QCOMPARE(orbtest::readFile(path),
                  Head("Foglio") + HeaderRow +
-                     "<tr><td style=\"text-align: left;\">a</td><td style=\"text-align: right;\">1</td></tr>" + Tail);
+                     "<tr>" + TextCell + "a</td><td style=\"text-align: right;\">1</td></tr>" + Tail);
         QCOMPARE(QDir(services->folder()).entryList(QDir::Files), QStringList{"Prova.xls"});
     }
 

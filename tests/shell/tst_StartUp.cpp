@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QTest>
 
 using namespace orb;
@@ -28,6 +29,38 @@ private slots:
         CloseDown();
         QVERIFY(!frmPassword());
         QVERIFY(!frmAvvio());
+    }
+
+    // Start-up makes the log-in window only. A long-lived window is made when it is first
+    // asked for, once, and goes at CloseDown; without start-up nothing is made.
+    void windowsAreMadeOnTheirFirstAsk() {
+        orbtest::ServicesGuard s;
+        auto windows = [] {
+            QStringList names;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName().startsWith(QLatin1String("frm")))
+                    names << w->objectName();
+            names.sort();
+            return names;
+        };
+        QVERIFY(!frmAnagrafica());
+        QVERIFY(windows().isEmpty());
+        StartUp();
+        QCOMPARE(windows(), QStringList{"frmPassword"});
+        QWidget *customers = frmAnagrafica();
+        QVERIFY(customers);
+        QCOMPARE(customers->objectName(), QString("frmAnagrafica"));
+        QVERIFY(!customers->isVisible());
+        QCOMPARE(frmAnagrafica(), customers);
+        QCOMPARE(registeredWindow("frmAnagrafica"), customers);
+        QCOMPARE(windows(), (QStringList{"frmAnagrafica", "frmPassword"}));
+        QPointer<QWidget> made(customers);
+        CloseDown();
+        QVERIFY(!made);
+        QVERIFY(windows().isEmpty());
+        QVERIFY(!frmAnagrafica());
+        QVERIFY(!frmContratti());
+        QVERIFY(windows().isEmpty());
     }
 
     void longLivedWindows_data() {
