@@ -155,11 +155,13 @@ void PreviewRows::setCell(int row, int column, const QString &text) {
 }
 
 void PreviewRows::clear() {
+    const qsizetype rows = qsizetype(m_start.size());
     m_file.clear();
     m_typed.clear();
     std::vector<qint64>().swap(m_start);
     m_window.clear();
     m_windowAt = 0;
+    ReleaseFreedMemory(rows);
 }
 
 // ---------------------------------------------------------------- the preview's model
@@ -308,7 +310,7 @@ QVector<ExportColumn> ExportWindow::exportColumns() const {
     QVector<ExportColumn> out;
     out.reserve(m_options.columns.size());
     for (const PreviewColumn &c : m_options.columns)
-        out.append({c.exportHeader, c.exportWidth, c.alignRight});
+        out.append({c.exportHeader, c.exportWidth, c.alignRight, c.number});
     return out;
 }
 

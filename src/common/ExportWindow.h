@@ -45,6 +45,9 @@ namespace orb {
 class PreviewRows {
 public:
     explicit PreviewRows(int columns) : m_columns(columns) {}
+    ~PreviewRows() { clear(); }
+    PreviewRows(const PreviewRows &) = delete;
+    PreviewRows &operator=(const PreviewRows &) = delete;
     int columns() const { return m_columns; }
     int rows() const { return int(m_start.size()); }
     // Missing cells are empty, extra ones dropped.
@@ -79,6 +82,7 @@ struct PreviewColumn {
     int exportWidth = 100; // file width attribute
     bool alignRight = false;
     bool editable = false; // typing goes into the preview (and a later export), never the archive
+    bool number = false;   // holds a number: left for spreadsheets to read as one (ExportColumn)
 };
 
 struct ExportWindowOptions {

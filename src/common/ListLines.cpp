@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -171,6 +174,15 @@ QString RecordText::text(const RecordView &record) const {
     QString out;
     AppendAnsi(out, bytes.data(), qsizetype(bytes.size()));
     return out;
+}
+
+void ReleaseFreedMemory(qsizetype items) {
+#ifdef __GLIBC__
+    if (items >= 50000)
+        ::malloc_trim(0);
+#else
+    Q_UNUSED(items);
+#endif
 }
 
 QVector<RecordText> FieldCells(std::initializer_list<int> fields) {
@@ -358,10 +370,12 @@ void ScratchFile::readAt(qint64 offset, char *data, qint64 length) const {
 }
 
 void LineStore::clear() {
+    const qsizetype lines = qsizetype(m_start.size());
     m_file.clear();
     std::vector<qint64>().swap(m_start);
     std::vector<Head>().swap(m_heads);
     std::vector<quint32>().swap(m_order);
+    ReleaseFreedMemory(lines);
 }
 
 void LineStore::swap(LineStore &other) noexcept {

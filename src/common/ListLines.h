@@ -86,6 +86,11 @@ private:
 // Export cells of one field each, in the order given.
 QVector<RecordText> FieldCells(std::initializer_list<int> fields);
 
+// Hands the memory freed by a large list back to the system: what the allocator keeps for
+// later would otherwise stay with the process after the window closes. `items` is how many
+// lines or rows were let go; small lists cost nothing.
+void ReleaseFreedMemory(qsizetype items);
+
 // Appends the characters of Windows-1252 bytes to `out`.
 void AppendAnsi(QString &out, const char *data, qsizetype length);
 
@@ -120,6 +125,7 @@ private:
 class LineStore {
 public:
     LineStore() = default;
+    ~LineStore() { clear(); }
     LineStore(const LineStore &) = delete;
     LineStore &operator=(const LineStore &) = delete;
     LineStore(LineStore &&other) noexcept { swap(other); }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -16,11 +17,18 @@ namespace orb {
 namespace {
 
 // The opening of a data cell. A text cell carries the marks that keep it as typed ("02123456"
-// stays so, not the number 2123456): LibreOffice reads sdnum's "@" and Excel the style's
-// number format "\@" as text. Amount cells carry none, so that the readers take them as numbers.
-constexpr QByteArrayView kTextCell(R"(<td style='text-align: left; mso-number-format:"\@";' sdnum="1040;0;@">)");
+// stays so, not the number 2123456): LibreOffice reads sdnum's "@", Excel the number format
+// "\@" of its style class (in the head). Number cells carry none, so that the readers take
+// them as numbers.
+constexpr QByteArrayView kTextStyle(R"(<style>td.t{text-align:left;mso-number-format:"\@";}</style>)");
+constexpr QByteArrayView kTextCell(R"(<td class=t sdnum="1040;0;@">)");
+constexpr QByteArrayView kNumberCell(R"(<td style="text-align: left;">)");
 constexpr QByteArrayView kAmountCell(R"(<td style="text-align: right;">)");
 constexpr QByteArrayView kCellEnd("</td>");
+
+QByteArrayView CellOpening(const ExportColumn &c) {
+    return c.alignRight ? kAmountCell : c.number ? kNumberCell : kTextCell;
+}
 
 // A temporary file beside the target that replaces it by a rename once complete; dropped
 // unless committed. (QSaveFile is not used: on a full disk it reports success after a short
@@ -57,12 +65,6 @@ public:
             else if (!(n < 0 && errno == EINTR))
                 fail(n < 0 ? errno : EIO);
         }
-#ifdef __linux__
-        // The disk starts on each block as it is written, so the sync at the end waits for
-        // the last blocks only. (A hint: its failures show at that sync.)
-        ::sync_file_range(m_fd, m_written, block.size(), SYNC_FILE_RANGE_WRITE);
-#endif
-        m_written += block.size();
     }
     void commit() {
         if (::fsync(m_fd) != 0)
@@ -81,7 +83,6 @@ private:
     QString m_path;
     QByteArray m_target, m_temp;
     int m_fd = -1;
-    qint64 m_written = 0;
     bool m_committed = false;
 };
 
@@ -89,52 +90,68 @@ private:
 class SheetWriter {
 public:
     explicit SheetWriter(std::function<void(const QByteArray &)> flush) : m_flush(std::move(flush)) {
-        m_buffer.reserve(kBlock + 4096);
+        m_buffer.resize(kBlock + kSlack);
     }
-    void raw(const char *ascii) { m_buffer.append(ascii); }
-    void bytes(QByteArrayView b) { m_buffer.append(b.data(), size_t(b.size())); }
-    void text(const QString &t) {
-        const QByteArray bytes = AnsiEncode(t);
-        m_buffer.append(bytes.constData(), size_t(bytes.size()));
-        if (m_buffer.size() >= kBlock)
-            flush();
+    void raw(const char *ascii) { bytes(QByteArrayView(ascii, qsizetype(std::strlen(ascii)))); }
+    void bytes(QByteArrayView b) {
+        room(size_t(b.size()));
+        std::memcpy(m_buffer.data() + m_used, b.data(), size_t(b.size()));
+        m_used += size_t(b.size());
     }
-    // Trimmed of blanks and control bytes, &, <, > and " as references.
-    void ansiCell(QByteArrayView cell) {
+    void text(const QString &t) { bytes(AnsiEncode(t)); }
+    // A data cell: its opening, its text trimmed of blanks and control bytes with &, <, > and "
+    // as references, its end.
+    void ansiCell(QByteArrayView opening, QByteArrayView cell) {
         qsizetype b = 0, e = cell.size();
         while (b < e && static_cast<unsigned char>(cell[b]) <= 32)
             ++b;
         while (e > b && static_cast<unsigned char>(cell[e - 1]) <= 32)
             --e;
+        // At most six bytes of file for a byte of text ("&quot;").
+        room(size_t(opening.size()) + size_t(e - b) * 6 + kCellEnd.size());
+        char *out = m_buffer.data() + m_used;
+        std::memcpy(out, opening.data(), size_t(opening.size()));
+        out += opening.size();
         const char *p = cell.data();
-        qsizetype run = b;
         for (qsizetype i = b; i < e; ++i) {
-            const char *entity = nullptr;
-            switch (p[i]) {
-            case '&': entity = "&amp;"; break;
-            case '<': entity = "&lt;"; break;
-            case '>': entity = "&gt;"; break;
-            case '"': entity = "&quot;"; break;
-            default: continue;
+            const char c = p[i];
+            if (!kSpecial[static_cast<unsigned char>(c)]) {
+                *out++ = c;
+                continue;
             }
-            m_buffer.append(p + run, size_t(i - run));
-            m_buffer.append(entity);
-            run = i + 1;
+            const char *entity = c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : "&quot;";
+            const size_t n = std::strlen(entity);
+            std::memcpy(out, entity, n);
+            out += n;
         }
-        m_buffer.append(p + run, size_t(e - run));
-        if (m_buffer.size() >= kBlock)
-            flush();
+        std::memcpy(out, kCellEnd.data(), size_t(kCellEnd.size()));
+        out += kCellEnd.size();
+        m_used = size_t(out - m_buffer.data());
     }
     void flush() {
-        if (!m_buffer.empty())
-            m_flush(QByteArray::fromRawData(m_buffer.data(), qsizetype(m_buffer.size())));
-        m_buffer.clear();
+        if (m_used > 0)
+            m_flush(QByteArray::fromRawData(m_buffer.data(), qsizetype(m_used)));
+        m_used = 0;
     }
 
 private:
-    static constexpr size_t kBlock = 1 << 20;
+    static constexpr size_t kBlock = 1 << 20, kSlack = 64 << 10;
+    static constexpr std::array<bool, 256> kSpecial = [] {
+        std::array<bool, 256> s{};
+        s['&'] = s['<'] = s['>'] = s['"'] = true;
+        return s;
+    }();
+    // Room for `n` more bytes: a full block is handed on first, a piece larger than the
+    // buffer grows it.
+    void room(size_t n) {
+        if (m_used + n > kBlock)
+            flush();
+        if (n > m_buffer.size())
+            m_buffer.resize(n);
+    }
     std::function<void(const QByteArray &)> m_flush;
     std::string m_buffer;
+    size_t m_used = 0;
 };
 
 void Head(SheetWriter &w, const QString &sheetName, const QVector<ExportColumn> &columns) {
@@ -165,6 +182,7 @@ void Head(SheetWriter &w, const QString &sheetName, const QVector<ExportColumn> 
     w.raw("</x:ExcelWorksheets>");
     w.raw("</x:ExcelWorkbook>");
     w.raw("</xml><![endif]-->");
+    w.bytes(kTextStyle);
     w.raw("</head>");
     w.raw("<body>");
     w.raw("<table x:str>");
@@ -193,7 +211,7 @@ void Produce(SheetWriter &w, const QString &sheetName, const QVector<ExportColum
     for (int r = 0; r < rows; ++r) {
         w.raw("<tr>");
         for (int c = 0; c < columns.size(); ++c) {
-            w.bytes(columns[c].alignRight ? kAmountCell : kTextCell);
+            w.bytes(CellOpening(columns[c]));
             w.text(EscapeCell(Trim(cell(r, c))));
             w.bytes(kCellEnd);
         }
@@ -209,12 +227,8 @@ void ProduceAnsi(SheetWriter &w, const QString &sheetName, const QVector<ExportC
     for (int r = 0; r < rows; ++r) {
         source(r, cells);
         w.raw("<tr>");
-        for (int c = 0; c < columns.size(); ++c) {
-            w.bytes(columns[c].alignRight ? kAmountCell : kTextCell);
-            if (size_t(c) < cells.size())
-                w.ansiCell(cells[size_t(c)]);
-            w.bytes(kCellEnd);
-        }
+        for (int c = 0; c < columns.size(); ++c)
+            w.ansiCell(CellOpening(columns[c]), size_t(c) < cells.size() ? cells[size_t(c)] : QByteArrayView());
         w.raw("</tr>");
     }
     Tail(w);

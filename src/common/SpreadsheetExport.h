@@ -6,9 +6,10 @@
 // Cell texts are trimmed and have &, <, > and " escaped, so that no stored text can break
 // the table or add markup; the sheet name and header texts are escaped alike.
 //
-// A cell of a column not aligned right is marked as a text, so that the readers keep it as
-// typed (codes, telephone and VAT numbers keep their leading zeros and every digit); the
-// amount columns, aligned right, are left for the readers to take as numbers.
+// A cell of a text column is marked as a text, so that the readers keep it as typed (codes,
+// telephone and VAT numbers keep their leading zeros and every digit); the number columns
+// (amounts, aligned right, and the numbers aligned left) are left for the readers to take as
+// numbers.
 
 #include <QByteArray>
 #include <QString>
@@ -23,6 +24,7 @@ struct ExportColumn {
     QString header;          // header cell text
     int width = 0;           // width attribute of the header cell
     bool alignRight = false; // data cells aligned right, not marked as texts (amount columns)
+    bool number = false;     // aligned left, not marked as texts either (stock, prices, hours)
 };
 
 // The text of the cell at (row, column), both counted from 0; trimmed when written.

@@ -18,6 +18,12 @@ ExportWindowOptions Design() {
                   bool editable = false) {
         return PreviewColumn{QLatin1String(name), grid, gridWidth, file, fileWidth, false, editable};
     };
+    // The hours and the fee are numbers.
+    auto number = [&](const char *name, const QString &heading, int gridWidth, int fileWidth) {
+        PreviewColumn c = col(name, heading, gridWidth, heading, fileWidth);
+        c.number = true;
+        return c;
+    };
     s.columns = {
         col("colData", QStringLiteral("Data stipula"), 200, QStringLiteral("Data stipula"), 200),
         col("colLuogo", QStringLiteral("Luogo stipula"), 250, QStringLiteral("Luogo stipula"), 250),
@@ -37,11 +43,10 @@ ExportWindowOptions Design() {
         col("colSoftware", QStringLiteral("Software assistiti"), 300, QStringLiteral("Software assistiti"), 350),
         col("colSistemi", QStringLiteral("Sistemi operativi"), 300, QStringLiteral("Sistemi operativi"), 300),
         col("colAntivirus", QStringLiteral("Software antivirus"), 250, QStringLiteral("Software antivirus"), 250),
-        col("colOre", QStringLiteral("Monte ore"), 150, QStringLiteral("Monte ore"), 200),
-        col("colLavorate", QStringLiteral("Ore lavorate"), 150, QStringLiteral("Ore lavorate"), 200),
-        col("colRimanenti", QStringLiteral("Ore rimanenti"), 150, QStringLiteral("Ore rimanenti"), 200),
-        col("colCorrispettivo", QStringLiteral("Corrispettivo pattuito"), 200, QStringLiteral("Corrispettivo pattuito"),
-            250),
+        number("colOre", QStringLiteral("Monte ore"), 150, 200),
+        number("colLavorate", QStringLiteral("Ore lavorate"), 150, 200),
+        number("colRimanenti", QStringLiteral("Ore rimanenti"), 150, 200),
+        number("colCorrispettivo", QStringLiteral("Corrispettivo pattuito"), 200, 250),
         col("colPagamento", QStringLiteral("Modalità di pagamento"), 250, QStringLiteral("Modalità di pagamento"), 300,
             true),
         col("colForo", QStringLiteral("Foro competente"), 250, QStringLiteral("Foro competente"), 250),

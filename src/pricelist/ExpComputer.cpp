@@ -22,11 +22,15 @@ ExportWindowOptions Design() {
         const QString heading = ComputerTable().heading(QLatin1String(name));
         return PreviewColumn{QStringLiteral("col") + QLatin1String(name), heading, gridWidth, heading, fileWidth, false};
     };
+    auto number = [](PreviewColumn c) {
+        c.number = true;
+        return c;
+    };
     s.columns = {
         col("colTipologia", QStringLiteral("Tipologia di computer"), 200, QStringLiteral("Tipologia computer"), 250),
         field("Codice"),
         col("colMarca", QStringLiteral("Marca e modello"), 250, QStringLiteral("Marca e modello"), 250),
-        field("Prezzo", 150, 200),
+        number(field("Prezzo", 150, 200)),
         field("Anno", 150, 200),
         field("OS"),
         field("Software", 300, 400),

@@ -16,6 +16,7 @@ struct Column {
     int gridWidth;
     const char *file;
     int fileWidth;
+    bool number = false;
 };
 
 // Sottoscorta, the attachments and the folder fields are not exported.
@@ -31,12 +32,12 @@ const Column kColumns[] = {
     {"colData", Data, "Data acquisto", 100, "Data acquisto", 200},
     {"colDocumento", Documento, "Estremi documento di acquisto", 350, "Estremi documento acquisto", 350},
     {"colOrdine", Ordine, "Modalità ordine merce", 250, "Modalità ordine merce", 350},
-    {"colGiacenza", Giacenza, "Giacenza", 100, "Giacenza", 200},
-    {"colCosto", Costo, "Costo", 100, "Costo", 200},
-    {"colValore", Valore, "Valore", 100, "Valore", 200},
-    {"colPrezzo", Prezzo, "Prezzo senza IVA", 100, "Prezzo senza IVA", 200},
-    {"colPercIva", PercIva, "Perc. IVA", 50, "Perc. IVA", 150},
-    {"colPrezzo_con_Iva", Prezzo_con_Iva, "Prezzo con IVA", 100, "Prezzo con IVA", 200},
+    {"colGiacenza", Giacenza, "Giacenza", 100, "Giacenza", 200, true},
+    {"colCosto", Costo, "Costo", 100, "Costo", 200, true},
+    {"colValore", Valore, "Valore", 100, "Valore", 200, true},
+    {"colPrezzo", Prezzo, "Prezzo senza IVA", 100, "Prezzo senza IVA", 200, true},
+    {"colPercIva", PercIva, "Perc. IVA", 50, "Perc. IVA", 150, true},
+    {"colPrezzo_con_Iva", Prezzo_con_Iva, "Prezzo con IVA", 100, "Prezzo con IVA", 200, true},
     {"colCollocazione", Collocazione, "Collocazione in magazzino", 300, "Collocazione in magazzino", 350},
     {"colNote", Note, "Note", 350, "Note", 400},
 };
@@ -50,7 +51,7 @@ ExportWindowOptions Design() {
     s.sheetName = QStringLiteral("Magazzino prodotti");
     for (const Column &c : kColumns)
         s.columns.append(PreviewColumn{QLatin1String(c.name), QString::fromUtf8(c.grid), c.gridWidth,
-                                       QString::fromUtf8(c.file), c.fileWidth, false});
+                                       QString::fromUtf8(c.file), c.fileWidth, false, false, c.number});
     return s;
 }
 

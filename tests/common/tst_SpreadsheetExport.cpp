@@ -24,13 +24,14 @@ QByteArray Head(const QByteArray &sheet) {
            "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions>"
            "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
            "</xml><![endif]-->"
+           "<style>td.t{text-align:left;mso-number-format:\"\\@\";}</style>"
            "</head><body><table x:str>";
 }
 const QByteArray Tail = "</table></body></html>";
 
 const QVector<ExportColumn> Columns{{"Descrizione", 300, false}, {"Importo", 120, true}};
 // A data cell of a text column: marked so that the readers keep it as typed.
-const QByteArray TextCell = "<td style='text-align: left; mso-number-format:\"\\@\";' sdnum=\"1040;0;@\">";
+const QByteArray TextCell = "<td class=t sdnum=\"1040;0;@\">";
 const QByteArray HeaderRow = "<tr><td style=\"text-align: left; font-weight: bold;\" width=300>Descrizione</td>"
                              "<td style=\"text-align: left; font-weight: bold;\" width=120>Importo</td></tr>";
 
@@ -52,6 +53,17 @@ private slots:
                                     Tail;
         QCOMPARE(bytes, expected);
         QVERIFY(!bytes.contains('\n') && !bytes.contains('\r'));
+    }
+
+    // A number aligned left (a stock, an hour count) is left for the readers to take as a
+    // number, as an amount is; texts alone are marked.
+    void numberColumnsAreNotMarked() {
+        const QVector<ExportColumn> columns{{"Codice", 100, false}, {"Giacenza", 80, false, true}, {"Prezzo", 80, true}};
+        const QByteArray bytes = SpreadsheetBytesAnsi("Foglio", columns, 1, [](int, std::vector<QByteArrayView> &cells) {
+            cells = {"007", " 12 ", "3,50"};
+        });
+        QVERIFY(bytes.endsWith("<tr>" + TextCell + "007</td><td style=\"text-align: left;\">12</td>"
+                               "<td style=\"text-align: right;\">3,50</td></tr>" + Tail));
     }
 
     void noRecordsGivesTheHeaderOnly() {

@@ -89,7 +89,7 @@ private slots:
         w.cmdEsportaClick();
         const QByteArray file = orbtest::readFile(services->file("Computer.xls"));
         QList<QList<QByteArray>> rows;
-        static const QRegularExpression cell(R"(<td style=.text-align: (?:left|right);[^>]*>(.*?)</td>)");
+        static const QRegularExpression cell(R"(<td (?:style=.text-align: (?:left|right);.|class=t [^>]*)>(.*?)</td>)");
         const QString latin = QString::fromLatin1(file); // one character per byte, for the pattern
         const QStringList trs = latin.split(QStringLiteral("<tr>")).mid(2); // after the head and the header row
         for (const QString &tr : trs) {
