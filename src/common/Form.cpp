@@ -19,7 +19,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QWindow>
 #include <exception>
+#include <optional>
 
 #include "platform/Application.h"
 
@@ -462,19 +464,72 @@ protected:
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 };
+
+// The caption of a window without a title bar: the window's title on a strip that moves the
+// window when dragged (through the window manager where there is one).
+class CaptionStrip : public QWidget {
+public:
+    explicit CaptionStrip(QWidget *window) : QWidget(window) {
+        setObjectName(QStringLiteral("shpCaption"));
+        setFocusPolicy(Qt::NoFocus);
+        hide(); // until the window is first shown
+    }
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, QColor(0x7A, 0x9C, 0xD3));
+        g.setColorAt(1, QColor(0x46, 0x6B, 0xAE));
+        p.fillRect(rect(), g);
+        QFont f = font();
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(rect().adjusted(10, 0, -10, 0), Qt::AlignCenter, window()->windowTitle());
+    }
+    void mousePressEvent(QMouseEvent *e) override {
+        if (e->button() != Qt::LeftButton)
+            return;
+        if (QWindow *w = window()->windowHandle(); w && w->startSystemMove())
+            return;
+        m_grab = e->globalPosition().toPoint() - window()->pos();
+    }
+    void mouseMoveEvent(QMouseEvent *e) override {
+        if (m_grab && (e->buttons() & Qt::LeftButton))
+            window()->move(e->globalPosition().toPoint() - *m_grab);
+    }
+    void mouseReleaseEvent(QMouseEvent *) override { m_grab.reset(); }
+private:
+    std::optional<QPoint> m_grab;
+};
 } // namespace
 
-// No title bar: a window manager that draws one puts its buttons on it whatever the hints
-// say (openbox keeps at least the close button), and these windows have none.
 FixedDialog::FixedDialog(QWidget *owner, const QString &name, const QString &caption, QSize client,
                          Placement placement)
     : FormDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint, name, caption), m_placement(placement) {
     setFixedSize(client);
     setSizeGripEnabled(false);
     m_border = new BorderLine(this);
+    m_caption = new CaptionStrip(this);
+}
+
+QRect FixedDialog::clientRect() const {
+    return m_captioned ? rect().adjusted(0, CaptionHeight, 0, 0) : rect();
 }
 
 void FixedDialog::setVisible(bool visible) {
+    if (visible && !m_captioned) {
+        // The controls, placed in client coordinates, go under the caption strip.
+        m_captioned = true;
+        for (QObject *o : children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && !w->isWindow() && w != m_caption && w != m_border)
+                w->move(w->pos() + QPoint(0, CaptionHeight));
+        }
+        setFixedSize(width(), height() + CaptionHeight);
+        m_caption->setGeometry(0, 0, width(), CaptionHeight);
+        m_caption->show();
+    }
     if (visible && !isVisible()) {
         QRect area;
         QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;

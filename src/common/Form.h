@@ -216,17 +216,25 @@ private:
 
 // An on-demand window (or a long-lived small one such as the log-in) of a fixed client size
 // in a single border, with no title-bar buttons, centred on the screen or on its owner when
-// shown. The caption names the window to the desktop (task lists, window switching).
+// shown. A window manager that draws a title bar puts its buttons on it whatever the hints
+// say, so the window draws its own: a caption strip above the client area, which moves the
+// window when dragged. Controls are placed in client coordinates while the window is built;
+// they move under the strip when it is first shown.
 class FixedDialog : public FormDialog {
     Q_OBJECT
 public:
     enum class Placement { Screen, Owner };
+    static constexpr int CaptionHeight = 24;
     FixedDialog(QWidget *owner, const QString &name, const QString &caption, QSize client,
                 Placement placement = Placement::Screen);
     void setVisible(bool visible) override;
+    // The client area, under the caption strip once shown.
+    QRect clientRect() const;
 private:
     Placement m_placement;
     QWidget *m_border;
+    QWidget *m_caption;
+    bool m_captioned = false;
 };
 
 // An on-demand window that opens maximised with the usual title-bar buttons (inventory list,

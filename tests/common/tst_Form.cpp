@@ -219,6 +219,18 @@ private slots:
             QCOMPARE(p->shows, 1);
             const QPoint off = p->frameGeometry().center() - owner.frameGeometry().center();
             QVERIFY2(off.manhattanLength() <= 6, "centred on its owner");
+            // Its own caption strip stands over the client area, which keeps its size and its
+            // controls' places, and moves the window when dragged.
+            auto *caption = p->findChild<QWidget *>("shpCaption");
+            QVERIFY(caption && caption->isVisible());
+            QCOMPARE(caption->geometry(), QRect(0, 0, 300, FixedDialog::CaptionHeight));
+            QCOMPARE(p->clientRect(), QRect(0, FixedDialog::CaptionHeight, 300, 200));
+            QCOMPARE(p->cmdEsci->geometry().topLeft(), QPoint(10, 10) + p->clientRect().topLeft());
+            const QPoint before = p->pos();
+            QTest::mousePress(caption, Qt::LeftButton, {}, QPoint(50, 10));
+            QTest::mouseMove(caption, QPoint(80, 30));
+            QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(80, 30));
+            QCOMPARE(p->pos(), before + QPoint(30, 20));
             orbtest::pressKey(p, Qt::Key_Escape);
             QVERIFY(p->isVisible());
             p->close(); // the system close command does nothing either

@@ -258,10 +258,10 @@ private slots:
         TfrmProvaRicerca search(nullptr);
         for (ListWindow *w : {static_cast<ListWindow *>(&list), static_cast<ListWindow *>(&search)}) {
             orbtest::activate(w);
-            QCOMPARE(w->size(), QSize(862, 560));
+            QCOMPARE(w->clientRect().size(), QSize(862, 560));
             QCOMPARE(w->minimumSize(), w->maximumSize());
             for (QWidget *panel : w->findChildren<QWidget *>(QRegularExpression("^pan"))) {
-                QCOMPARE(panel->geometry(), QRect(14, 15, 833, 529));
+                QCOMPARE(panel->geometry(), QRect(QPoint(14, 15) + w->clientRect().topLeft(), QSize(833, 529)));
                 for (QPushButton *b : panel->findChildren<QPushButton *>())
                     QVERIFY2(panel->rect().contains(b->geometry()), qPrintable(b->objectName()));
             }

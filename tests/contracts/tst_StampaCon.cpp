@@ -57,7 +57,7 @@ private slots:
             auto *w = static_cast<TfrmStampaCon *>(dlg);
             QCOMPARE(w->parentWidget(), &editor);
             QCOMPARE(w->windowTitle(), QString("Esporta e stampa Contratto di Assistenza"));
-            QCOMPARE(w->size(), QSize(377, 292));
+            QCOMPARE(w->clientRect().size(), QSize(377, 292));
             const QStringList lines{"Fare clic sul pulsante in calce", "per esportare il documento",
                                     "in formato RTF.", "Il testo del documento potrà quindi",
                                     "essere personalizzato prima di", "procedere alla stampa su carta."};

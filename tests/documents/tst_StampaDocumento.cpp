@@ -84,7 +84,7 @@ private slots:
             ran = true;
             QCOMPARE(w.windowTitle(), caption);
             QCOMPARE(w.lblTitolo->text(), title);
-            QCOMPARE(w.size(), QSize(364, 287));
+            QCOMPARE(w.clientRect().size(), QSize(364, 287));
             QVERIFY(w.findChild<QWidget *>(decoration));
             QVERIFY(!w.logo().isNull()); // loaded on show: the built-in one here
             QCOMPARE(w.txtCopie->text(), QString("1"));

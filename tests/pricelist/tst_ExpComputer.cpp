@@ -232,10 +232,10 @@ private slots:
         WriteTwoComputers();
         TfrmExpComputer w(nullptr);
         orbtest::activate(&w);
-        QCOMPARE(w.size(), QSize(862, 560));
+        QCOMPARE(w.clientRect().size(), QSize(862, 560));
         QCOMPARE(w.minimumSize(), w.maximumSize());
         const QRect band = w.findChild<QWidget *>("shpTitolo")->geometry();
-        QCOMPARE(band.top(), 0);
+        QCOMPARE(band.top(), w.clientRect().top());
         QRect previous = w.findChild<QWidget *>("imgTitolo")->geometry();
         for (QWidget *c : {static_cast<QWidget *>(w.cmdEsporta), static_cast<QWidget *>(w.cmdGuida),
                            static_cast<QWidget *>(w.cmdEsci)}) {

@@ -70,7 +70,7 @@ private slots:
             QCOMPARE(g->txtGuida->toPlainText().split('\n'), lines);
             QVERIFY(g->txtGuida->isReadOnly());
             QCOMPARE(GlowOf(g->txtGuida), nullptr);
-            QCOMPARE(g->size(), QSize(670, 572)); // the designed client area; the frame goes round it
+            QCOMPARE(g->clientRect().size(), QSize(670, 572)); // the designed client area; the frame goes round it
             orbtest::clickWidget(g->btnChiudi);
             QVERIFY(!g->isVisible());
         };
@@ -128,7 +128,7 @@ private slots:
         QWidget owner;
         s->modalScripts["TfrmSplash"] = [&](QDialog *d) {
             auto *w = static_cast<TfrmSplash *>(d);
-            QCOMPARE(w->size(), QSize(661, 473));
+            QCOMPARE(w->clientRect().size(), QSize(661, 473));
             orbtest::clickWidget(w->imgWeb);
             orbtest::clickWidget(w->btnChiudi);
             QVERIFY(!w->isVisible());

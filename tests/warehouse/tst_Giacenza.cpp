@@ -107,7 +107,7 @@ private slots:
             auto *w = static_cast<TfrmGiacenza *>(dlg);
             QCOMPARE(w->parentWidget(), &editor);
             QCOMPARE(w->windowTitle(), QString(" Aggiornamento giacenza"));
-            QCOMPARE(w->size(), QSize(364, 339));
+            QCOMPARE(w->clientRect().size(), QSize(364, 339));
             QCOMPARE(w->lblGiacenza->text(), QString("Giacenza attuale:"));
             QCOMPARE(w->lblAggiunta->text(), caption);
             QCOMPARE(w->btnTotale->text(), QString("Calcola totale"));
