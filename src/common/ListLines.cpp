@@ -8,7 +8,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <sys/mman.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -176,6 +178,20 @@ QString RecordText::text(const RecordView &record) const {
     return out;
 }
 
+void AdviseLargePages(void *data, size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    // Whole large pages inside the block only.
+    constexpr uintptr_t Large = uintptr_t(2) << 20;
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + Large - 1) & ~(Large - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(Large - 1);
+    if (to > from)
+        ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
+#endif
+}
+
 void ReleaseFreedMemory(qsizetype items) {
 #ifdef __GLIBC__
     if (items >= 50000)
@@ -212,10 +228,30 @@ namespace {
 // shorter), or a control character or the end (earlier when shorter). A single blank before
 // such a character needs no count: the character's own byte is above every count. 0x11
 // stands for sixteen blanks with more after them.
-// `at(i)` gives character i of n; `out` has room for limit + 2 bytes. Returns the bytes
-// written (at most limit) and whether the key went on.
-template <class At>
-size_t BuildKey(qsizetype n, const At &at, char *out, size_t limit, bool &cut) {
+// `at(i)` gives character i of n (or any code that compares with the blank as it does);
+// `put(c, out)` writes the key bytes of a character other than the blank and returns their
+// number. `out` has room for limit + 2 bytes. Returns the bytes written (at most limit) and
+// whether the key went on.
+size_t PutKeyChar(char16_t c, char *out) {
+    if (c >= u'a' && c <= u'z')
+        c = char16_t(c - 32);
+    if (c < 0x80) {
+        out[0] = char(c);
+        return 1;
+    }
+    if (c < 0x800) {
+        out[0] = char(0xC0 | (c >> 6));
+        out[1] = char(0x80 | (c & 0x3F));
+        return 2;
+    }
+    out[0] = char(0xE0 | (c >> 12));
+    out[1] = char(0x80 | ((c >> 6) & 0x3F));
+    out[2] = char(0x80 | (c & 0x3F));
+    return 3;
+}
+
+template <class At, class Put>
+size_t BuildKey(qsizetype n, const At &at, const Put &put, char *out, size_t limit, bool &cut) {
     size_t k = 0;
     qsizetype i = 0;
     for (; i < n && k < limit; ++i) {
@@ -244,21 +280,39 @@ size_t BuildKey(qsizetype n, const At &at, char *out, size_t limit, bool &cut) {
             }
             continue;
         }
-        if (c >= u'a' && c <= u'z')
-            c = char16_t(c - 32);
-        if (c < 0x80) {
-            out[k++] = char(c);
-        } else if (c < 0x800) {
-            out[k++] = char(0xC0 | (c >> 6));
-            out[k++] = char(0x80 | (c & 0x3F));
-        } else {
-            out[k++] = char(0xE0 | (c >> 12));
-            out[k++] = char(0x80 | ((c >> 6) & 0x3F));
-            out[k++] = char(0x80 | (c & 0x3F));
-        }
+        k += put(c, out + k);
     }
     cut = k > limit || i < n; // every character left would add a byte
     return std::min(k, limit);
+}
+
+// The key of a line given as text.
+size_t TextKey(QStringView line, char *out, size_t limit, bool &cut) {
+    return BuildKey(line.size(), [&](qsizetype i) { return line[i].unicode(); }, PutKeyChar, out, limit, cut);
+}
+
+// The key of a line given as Windows-1252 bytes: a byte compares with the blank as its
+// character does, and its key bytes come from a table made once.
+size_t AnsiKey(const char *data, qsizetype n, char *out, size_t limit, bool &cut) {
+    struct Entry {
+        quint8 length;
+        char bytes[3];
+    };
+    static const std::array<Entry, 256> table = [] {
+        std::array<Entry, 256> t{};
+        const QChar *map = AnsiTable();
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)].length = quint8(PutKeyChar(map[b].unicode(), t[size_t(b)].bytes));
+        return t;
+    }();
+    return BuildKey(
+        n, [&](qsizetype i) { return char16_t(static_cast<unsigned char>(data[i])); },
+        [&](char16_t c, char *to) {
+            const Entry &e = table[c];
+            std::memcpy(to, e.bytes, 3);
+            return size_t(e.length);
+        },
+        out, limit, cut);
 }
 
 } // namespace
@@ -268,7 +322,7 @@ bool AppendListKey(QStringView line, std::string &out, size_t limit) {
     const size_t start = out.size();
     out.resize(start + most + 2);
     bool cut = false;
-    const size_t k = BuildKey(line.size(), [&](qsizetype i) { return line[i].unicode(); }, out.data() + start, most, cut);
+    const size_t k = TextKey(line, out.data() + start, most, cut);
     out.resize(start + k);
     return !cut;
 }
@@ -372,8 +426,8 @@ void ScratchFile::readAt(qint64 offset, char *data, qint64 length) const {
 void LineStore::clear() {
     const qsizetype lines = qsizetype(m_start.size());
     m_file.clear();
-    std::vector<qint64>().swap(m_start);
-    std::vector<Head>().swap(m_heads);
+    m_start.release();
+    m_heads.release();
     std::vector<quint32>().swap(m_order);
     ReleaseFreedMemory(lines);
 }
@@ -387,19 +441,16 @@ void LineStore::swap(LineStore &other) noexcept {
 
 void LineStore::append(QStringView line) {
     m_order.clear();
-    Head &h = m_heads.emplace_back();
-    h.length = quint8(BuildKey(line.size(), [&](qsizetype i) { return line[i].unicode(); }, h.key, Head::Size, h.cut));
+    Head &h = m_heads.grow();
+    h.length = quint8(TextKey(line, h.key, Head::Size, h.cut));
     m_start.push_back(m_file.size());
     m_file.append(reinterpret_cast<const char *>(line.utf16()), line.size() * qsizetype(sizeof(char16_t)));
 }
 
 void LineStore::appendAnsi(const char *data, qsizetype length) {
     m_order.clear();
-    const QChar *map = AnsiTable();
-    Head &h = m_heads.emplace_back();
-    h.length = quint8(BuildKey(
-        length, [&](qsizetype i) { return map[static_cast<unsigned char>(data[i])].unicode(); }, h.key, Head::Size,
-        h.cut));
+    Head &h = m_heads.grow();
+    h.length = quint8(AnsiKey(data, length, h.key, Head::Size, h.cut));
     m_start.push_back(m_file.size() | AnsiLine);
     m_file.append(data, length);
 }
@@ -456,7 +507,6 @@ struct LineStore::SortItem {
 };
 
 void LineStore::keyWindows(const std::vector<quint32> &lines, size_t from, std::vector<Head> &out) const {
-    const QChar *map = AnsiTable();
     out.resize(lines.size());
     std::string block, key(from + Head::Size + 2, '\0');
     qint64 blockAt = 0;
@@ -476,15 +526,15 @@ void LineStore::keyWindows(const std::vector<quint32> &lines, size_t from, std::
         const qsizetype n = qsizetype(end - start);
         bool cut = false;
         const size_t length =
-            isAnsi(a) ? BuildKey(n, [&](qsizetype i) { return map[static_cast<unsigned char>(bytes[i])].unicode(); },
-                                 key.data(), from + Head::Size, cut)
-                      : BuildKey(n / 2,
-                                 [&](qsizetype i) {
-                                     char16_t c;
-                                     std::memcpy(&c, bytes + 2 * i, sizeof c);
-                                     return c;
-                                 },
-                                 key.data(), from + Head::Size, cut);
+            isAnsi(a) ? AnsiKey(bytes, n, key.data(), from + Head::Size, cut)
+                      : BuildKey(
+                            n / 2,
+                            [&](qsizetype i) { // the bytes of a UTF-16 line need not be aligned
+                                char16_t c;
+                                std::memcpy(&c, bytes + 2 * i, sizeof c);
+                                return c;
+                            },
+                            PutKeyChar, key.data(), from + Head::Size, cut);
         Head &h = out[k];
         h.length = quint8(length > from ? length - from : 0);
         std::memcpy(h.key, key.data() + from, h.length);
@@ -547,7 +597,7 @@ void LineStore::sortRange(std::vector<SortItem> &items, size_t begin, size_t end
 void LineStore::sort() {
     const size_t n = m_start.size();
     if (n < 2 || m_heads.size() != n) {
-        std::vector<Head>().swap(m_heads);
+        m_heads.release();
         return;
     }
     std::vector<SortItem> items(n);
@@ -557,7 +607,7 @@ void LineStore::sort() {
     }
     sortRange(items, 0, n, 0, m_heads.data(), 0);
 
-    std::vector<Head>().swap(m_heads);
+    m_heads.release();
     m_order.resize(n);
     for (size_t i = 0; i < n; ++i)
         m_order[i] = items[i].line;

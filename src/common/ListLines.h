@@ -9,7 +9,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <cstdlib>
 #include <functional>
+#include <new>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -118,6 +121,63 @@ private:
     qint64 m_size = 0;
 };
 
+// An array of plain items for a list's millions of lines: it grows in place where the system
+// can remap its pages (never copying what it holds) and asks for large pages, so that a line
+// costs its bytes and not a page fault.
+template <class T>
+class LineArray {
+    static_assert(std::is_trivially_copyable_v<T>);
+public:
+    LineArray() = default;
+    ~LineArray() { std::free(m_data); }
+    LineArray(const LineArray &) = delete;
+    LineArray &operator=(const LineArray &) = delete;
+    void swap(LineArray &other) noexcept {
+        std::swap(m_data, other.m_data);
+        std::swap(m_size, other.m_size);
+        std::swap(m_capacity, other.m_capacity);
+    }
+    void release() {
+        LineArray gone;
+        swap(gone);
+    }
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    T *data() { return m_data; }
+    const T *data() const { return m_data; }
+    T &operator[](size_t i) { return m_data[i]; }
+    const T &operator[](size_t i) const { return m_data[i]; }
+    // A new item at the end, its bytes left as they were.
+    T &grow() {
+        if (m_size == m_capacity)
+            reallocate(m_capacity < 1024 ? 1024 : m_capacity * 2);
+        return m_data[m_size++];
+    }
+    void push_back(const T &item) { grow() = item; }
+    void resize(size_t n) {
+        if (n > m_capacity)
+            reallocate(n);
+        m_size = n;
+    }
+private:
+    void reallocate(size_t capacity);
+    T *m_data = nullptr;
+    size_t m_size = 0, m_capacity = 0;
+};
+
+// Lends large blocks to the system's large pages (a hint).
+void AdviseLargePages(void *data, size_t bytes);
+
+template <class T>
+void LineArray<T>::reallocate(size_t capacity) {
+    T *data = static_cast<T *>(std::realloc(m_data, capacity * sizeof(T)));
+    if (!data)
+        throw std::bad_alloc();
+    m_data = data;
+    m_capacity = capacity;
+    AdviseLargePages(m_data, capacity * sizeof(T));
+}
+
 // The lines of a list, kept out of memory: their texts go to an unlinked temporary file (in
 // memory only when none can be made) and are read back a line at a time, so that a list of a
 // million cards costs a few bytes per line. Sorting builds a compact key from each text once
@@ -178,8 +238,8 @@ private:
                    size_t base) const;
 
     ScratchFile m_file;            // the texts, UTF-16 or Windows-1252
-    std::vector<qint64> m_start;   // per appended line, with AnsiLine
-    std::vector<Head> m_heads;     // per appended line, until sorted
+    LineArray<qint64> m_start;     // per appended line, with AnsiLine
+    LineArray<Head> m_heads;       // per appended line, until sorted
     std::vector<quint32> m_order;  // row -> appended line; empty while unsorted
 };
 
