@@ -158,7 +158,7 @@ void PreviewRows::clear() {
     const qsizetype rows = qsizetype(m_start.size());
     m_file.clear();
     m_typed.clear();
-    std::vector<qint64>().swap(m_start);
+    m_start.release();
     m_window.clear();
     m_windowAt = 0;
     ReleaseFreedMemory(rows);

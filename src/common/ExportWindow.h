@@ -65,7 +65,7 @@ private:
     const char *rowBytes(int row, bool ahead) const; // the row's bytes, through the read window
     int m_columns;
     ScratchFile m_file;
-    std::vector<qint64> m_start;   // per row
+    LineArray<qint64> m_start;     // per row
     mutable QByteArray m_window;   // bytes read from the file, from m_windowAt
     mutable qint64 m_windowAt = 0;
     static quint64 typedKey(int row, int column) { return quint64(quint32(row)) << 32 | quint32(column); }

@@ -178,18 +178,45 @@ QString RecordText::text(const RecordView &record) const {
     return out;
 }
 
-void AdviseLargePages(void *data, size_t bytes) {
+namespace {
+constexpr size_t kMappedBlock = size_t(1) << 20;
+constexpr size_t kLargePage = size_t(2) << 20;
+size_t MappedSize(size_t bytes) { return (bytes + kLargePage - 1) & ~(kLargePage - 1); }
+} // namespace
+
+void *GrowBlock(void *data, size_t oldBytes, size_t newBytes) {
+    if (newBytes < kMappedBlock) {
+        void *grown = std::realloc(data, newBytes);
+        if (!grown)
+            throw std::bad_alloc();
+        return grown;
+    }
+    const size_t mapped = MappedSize(newBytes);
+    void *grown;
+    if (oldBytes >= kMappedBlock) {
+        grown = ::mremap(data, MappedSize(oldBytes), mapped, MREMAP_MAYMOVE);
+    } else {
+        grown = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (grown != MAP_FAILED && oldBytes > 0) {
+            std::memcpy(grown, data, oldBytes);
+            std::free(data);
+        }
+    }
+    if (grown == MAP_FAILED)
+        throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
-    // Whole large pages inside the block only.
-    constexpr uintptr_t Large = uintptr_t(2) << 20;
-    const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + Large - 1) & ~(Large - 1);
-    const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(Large - 1);
-    if (to > from)
-        ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(bytes);
+    ::madvise(grown, mapped, MADV_HUGEPAGE); // a hint: large pages where the system has them
 #endif
+    return grown;
+}
+
+void FreeBlock(void *data, size_t bytes) {
+    if (!data)
+        return;
+    if (bytes >= kMappedBlock)
+        ::munmap(data, MappedSize(bytes));
+    else
+        std::free(data);
 }
 
 void ReleaseFreedMemory(qsizetype items) {
@@ -428,7 +455,7 @@ void LineStore::clear() {
     m_file.clear();
     m_start.release();
     m_heads.release();
-    std::vector<quint32>().swap(m_order);
+    m_order.release();
     ReleaseFreedMemory(lines);
 }
 
@@ -440,7 +467,7 @@ void LineStore::swap(LineStore &other) noexcept {
 }
 
 void LineStore::append(QStringView line) {
-    m_order.clear();
+    m_order.release();
     Head &h = m_heads.grow();
     h.length = quint8(TextKey(line, h.key, Head::Size, h.cut));
     m_start.push_back(m_file.size());
@@ -448,7 +475,7 @@ void LineStore::append(QStringView line) {
 }
 
 void LineStore::appendAnsi(const char *data, qsizetype length) {
-    m_order.clear();
+    m_order.release();
     Head &h = m_heads.grow();
     h.length = quint8(AnsiKey(data, length, h.key, Head::Size, h.cut));
     m_start.push_back(m_file.size() | AnsiLine);
@@ -542,7 +569,7 @@ void LineStore::keyWindows(const std::vector<quint32> &lines, size_t from, std::
     }
 }
 
-void LineStore::sortRange(std::vector<SortItem> &items, size_t begin, size_t end, size_t depth, const Head *heads,
+void LineStore::sortRange(SortItem *items, size_t begin, size_t end, size_t depth, const Head *heads,
                           size_t base) const {
     auto load = [&](SortItem &item, size_t at) {
         const Head &h = heads[item.slot];
@@ -565,7 +592,7 @@ void LineStore::sortRange(std::vector<SortItem> &items, size_t begin, size_t end
 
     for (size_t k = begin; k < end; ++k)
         load(items[k], depth);
-    std::sort(items.begin() + qsizetype(begin), items.begin() + qsizetype(end), less);
+    std::sort(items + begin, items + end, less);
     const size_t next = depth + 8;
     for (size_t i = begin; i < end;) {
         size_t j = i + 1;
@@ -577,7 +604,7 @@ void LineStore::sortRange(std::vector<SortItem> &items, size_t begin, size_t end
             } else {
                 // Keys alike to the end of their heads: the next bytes of these keys, read from
                 // the file in line order, in large blocks.
-                std::vector<SortItem> group(items.begin() + qsizetype(i), items.begin() + qsizetype(j));
+                std::vector<SortItem> group(items + i, items + j);
                 std::sort(group.begin(), group.end(), [](const SortItem &x, const SortItem &y) { return x.line < y.line; });
                 std::vector<quint32> lines(group.size());
                 for (size_t k = 0; k < group.size(); ++k) {
@@ -586,7 +613,7 @@ void LineStore::sortRange(std::vector<SortItem> &items, size_t begin, size_t end
                 }
                 std::vector<Head> more;
                 keyWindows(lines, next, more);
-                std::copy(group.begin(), group.end(), items.begin() + qsizetype(i));
+                std::copy(group.begin(), group.end(), items + i);
                 sortRange(items, i, j, next, more.data(), next);
             }
         }
@@ -600,12 +627,13 @@ void LineStore::sort() {
         m_heads.release();
         return;
     }
-    std::vector<SortItem> items(n);
+    LineArray<SortItem> items;
+    items.resize(n);
     for (size_t i = 0; i < n; ++i) {
         items[i].line = quint32(i);
         items[i].slot = quint32(i);
     }
-    sortRange(items, 0, n, 0, m_heads.data(), 0);
+    sortRange(items.data(), 0, n, 0, m_heads.data(), 0);
 
     m_heads.release();
     m_order.resize(n);

@@ -121,15 +121,19 @@ private:
     qint64 m_size = 0;
 };
 
-// An array of plain items for a list's millions of lines: it grows in place where the system
-// can remap its pages (never copying what it holds) and asks for large pages, so that a line
-// costs its bytes and not a page fault.
+// Memory for the large arrays of a list: mapped pages of their own above a mebibyte, grown by
+// remapping (never copied) and lent to the system's large pages, since touching new memory a
+// small page at a time costs more than filling it. Below a mebibyte, the heap's.
+void *GrowBlock(void *data, size_t oldBytes, size_t newBytes);
+void FreeBlock(void *data, size_t bytes);
+
+// An array of plain items for a list's millions of lines (GrowBlock's memory).
 template <class T>
 class LineArray {
     static_assert(std::is_trivially_copyable_v<T>);
 public:
     LineArray() = default;
-    ~LineArray() { std::free(m_data); }
+    ~LineArray() { FreeBlock(m_data, m_capacity * sizeof(T)); }
     LineArray(const LineArray &) = delete;
     LineArray &operator=(const LineArray &) = delete;
     void swap(LineArray &other) noexcept {
@@ -165,17 +169,10 @@ private:
     size_t m_size = 0, m_capacity = 0;
 };
 
-// Lends large blocks to the system's large pages (a hint).
-void AdviseLargePages(void *data, size_t bytes);
-
 template <class T>
 void LineArray<T>::reallocate(size_t capacity) {
-    T *data = static_cast<T *>(std::realloc(m_data, capacity * sizeof(T)));
-    if (!data)
-        throw std::bad_alloc();
-    m_data = data;
+    m_data = static_cast<T *>(GrowBlock(m_data, m_capacity * sizeof(T), capacity * sizeof(T)));
     m_capacity = capacity;
-    AdviseLargePages(m_data, capacity * sizeof(T));
 }
 
 // The lines of a list, kept out of memory: their texts go to an unlinked temporary file (in
@@ -234,13 +231,13 @@ private:
     // Key bytes [from, from + Head::Size) of each of `lines` (in appending order), read from
     // the file in large blocks.
     void keyWindows(const std::vector<quint32> &lines, size_t from, std::vector<Head> &out) const;
-    void sortRange(std::vector<SortItem> &items, size_t begin, size_t end, size_t depth, const Head *heads,
+    void sortRange(SortItem *items, size_t begin, size_t end, size_t depth, const Head *heads,
                    size_t base) const;
 
     ScratchFile m_file;            // the texts, UTF-16 or Windows-1252
     LineArray<qint64> m_start;     // per appended line, with AnsiLine
     LineArray<Head> m_heads;       // per appended line, until sorted
-    std::vector<quint32> m_order;  // row -> appended line; empty while unsorted
+    LineArray<quint32> m_order;    // row -> appended line; empty while unsorted
 };
 
 // The compact sort key of a line: comparing two keys bytewise (then by length) gives

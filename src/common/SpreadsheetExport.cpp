@@ -65,6 +65,15 @@ public:
             else if (!(n < 0 && errno == EINTR))
                 fail(n < 0 ? errno : EIO);
         }
+        m_written += block.size();
+#ifdef __linux__
+        // The disk starts on what is written every few mebibytes, so that the sync at the end
+        // waits for the last ones only. (A hint: its failures show at that sync.)
+        if (m_written - m_started >= kStartEvery) {
+            ::sync_file_range(m_fd, m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
+            m_started = m_written;
+        }
+#endif
     }
     void commit() {
         if (::fsync(m_fd) != 0)
@@ -82,7 +91,9 @@ private:
     }
     QString m_path;
     QByteArray m_target, m_temp;
+    static constexpr qint64 kStartEvery = qint64(4) << 20;
     int m_fd = -1;
+    qint64 m_written = 0, m_started = 0;
     bool m_committed = false;
 };
 
