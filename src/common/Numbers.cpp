@@ -17,7 +17,8 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 namespace {
 
-inline bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+inline bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+inline bool isDigit(QChar c) { return isDigit(c.unicode()); }
 
 // Keeps an exponent far beyond the range of long double without overflowing.
 constexpr long long kExponentCap = 1'000'000'000'000LL;
@@ -38,32 +39,35 @@ double RoundDecimals(double x, int n) {
     return x < 0 ? -r : r;
 }
 
-std::optional<long double> TextToNumber(const QString &text) {
-    const qsizetype len = text.size();
+namespace {
+// `at(i)` gives character i of `len` (any code that compares with the ASCII characters as the
+// character does).
+template <class At>
+std::optional<long double> ParseNumber(qsizetype len, const At &at) {
     qsizetype i = 0;
-    while (i < len && text.at(i) == u' ')
+    while (i < len && at(i) == u' ')
         ++i;
 
     std::string mantissa;
-    if (i < len && (text.at(i) == u'+' || text.at(i) == u'-')) {
-        if (text.at(i) == u'-')
+    if (i < len && (at(i) == u'+' || at(i) == u'-')) {
+        if (at(i) == u'-')
             mantissa += '-';
         ++i;
     }
 
     bool seenDigitOrComma = false;
     std::string digits;
-    while (i < len && isDigit(text.at(i))) {
-        digits += char(text.at(i).unicode());
+    while (i < len && isDigit(at(i))) {
+        digits += char(at(i));
         ++i;
         seenDigitOrComma = true;
     }
     long long fractionDigits = 0;
-    if (i < len && text.at(i) == u',') {
+    if (i < len && at(i) == u',') {
         ++i;
         seenDigitOrComma = true;
-        while (i < len && isDigit(text.at(i))) {
-            digits += char(text.at(i).unicode());
+        while (i < len && isDigit(at(i))) {
+            digits += char(at(i));
             ++fractionDigits;
             ++i;
         }
@@ -72,25 +76,25 @@ std::optional<long double> TextToNumber(const QString &text) {
         return std::nullopt;
 
     long long exponent = 0;
-    if (i < len && (text.at(i) == u'E' || text.at(i) == u'e')) {
+    if (i < len && (at(i) == u'E' || at(i) == u'e')) {
         ++i;
         bool negative = false;
-        if (i < len && (text.at(i) == u'+' || text.at(i) == u'-')) {
-            negative = text.at(i) == u'-';
+        if (i < len && (at(i) == u'+' || at(i) == u'-')) {
+            negative = at(i) == u'-';
             ++i;
         }
-        if (i >= len || !isDigit(text.at(i)))
+        if (i >= len || !isDigit(at(i)))
             return std::nullopt;
-        while (i < len && isDigit(text.at(i))) {
+        while (i < len && isDigit(at(i))) {
             if (exponent < kExponentCap)
-                exponent = exponent * 10 + (text.at(i).unicode() - u'0');
+                exponent = exponent * 10 + (at(i) - u'0');
             ++i;
         }
         if (negative)
             exponent = -exponent;
     }
 
-    while (i < len && text.at(i) == u' ')
+    while (i < len && at(i) == u' ')
         ++i;
     if (i != len)
         return std::nullopt;
@@ -109,6 +113,16 @@ std::optional<long double> TextToNumber(const QString &text) {
     if (std::fabs(value) > static_cast<long double>(DBL_MAX))
         return std::nullopt;
     return value;
+}
+
+} // namespace
+
+std::optional<long double> TextToNumber(const QString &text) {
+    return ParseNumber(text.size(), [&](qsizetype i) { return text.at(i).unicode(); });
+}
+
+std::optional<long double> TextToNumber(QByteArrayView ansi) {
+    return ParseNumber(ansi.size(), [&](qsizetype i) { return char16_t(static_cast<unsigned char>(ansi[i])); });
 }
 
 QString NumberToText(long double value) {

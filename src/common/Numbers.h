@@ -18,6 +18,8 @@ double RoundDecimals(double x, int n);
 // Text to number with the decimal comma: optional blanks, sign, digits, comma, digits,
 // exponent, blanks. nullopt for anything else (conversion error).
 std::optional<long double> TextToNumber(const QString &text);
+// The same for a text given as its Windows-1252 bytes.
+std::optional<long double> TextToNumber(QByteArrayView ansi);
 // Number to text: up to 15 significant digits, decimal comma, exponent form outside
 // [0.0001, 1e15).
 QString NumberToText(long double value);

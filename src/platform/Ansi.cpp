@@ -39,13 +39,13 @@ QByteArray AnsiEncode(const QString &text) {
     return out;
 }
 
+char16_t AnsiChar(unsigned char b) { return b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b); }
+
 QString AnsiDecode(const char *data, int length) {
     QString out(length, Qt::Uninitialized);
     QChar *p = out.data();
-    for (int i = 0; i < length; ++i) {
-        const unsigned char b = static_cast<unsigned char>(data[i]);
-        p[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b));
-    }
+    for (int i = 0; i < length; ++i)
+        p[i] = QChar(AnsiChar(static_cast<unsigned char>(data[i])));
     return out;
 }
 

@@ -12,6 +12,8 @@ QByteArray AnsiEncode(const QString &text);
 // the Windows conversion does).
 QString AnsiDecode(const QByteArray &bytes);
 QString AnsiDecode(const char *data, int length);
+// The character of one byte.
+char16_t AnsiChar(unsigned char byte);
 // True when every character of the text has a Windows-1252 form.
 bool AnsiCanEncode(const QString &text);
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace orb {
 
@@ -22,6 +23,8 @@ using MonthlyIncomeScan = std::function<MonthlySums(const QString &archivePath, 
 // and separators are not looked at), so 05.03.2014 is March 2014 while 5/3/2014 and
 // 05/03/14 count nowhere.
 int IncomeMonth(const QString &date, const QString &year);
+// The same for a date given as its Windows-1252 bytes, trimmed.
+int IncomeMonth(QByteArrayView date, const QString &year);
 
 class MonthlyIncome {
 public:
@@ -29,8 +32,8 @@ public:
     // Adds a document's total to its month. A document of another month or year is skipped
     // and its total never read; a counted total that is no number throws.
     void add(const QString &date, const QString &total);
-    // The same for a document already known to count in month `m` (1..12; 0 adds nothing).
-    void addToMonth(int m, const QString &total);
+    // A counted document's total, read, to month `m` (1..12); a total that is no number throws.
+    void addToMonth(int m, std::optional<long double> total);
     const MonthlySums &sums() const { return m_sums; }
 private:
     QString m_year;

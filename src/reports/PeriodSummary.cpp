@@ -7,6 +7,7 @@
 #include "documents/DocumentListKinds.h"
 #include "documents/DocumentListLine.h"
 #include "documents/DocumentRecord.h"
+#include "platform/Ansi.h"
 
 namespace orb {
 namespace {
@@ -30,14 +31,51 @@ QString QuarterName(int quarter) {
 
 QString Capitalised(const QString &noun) { return AsciiUpper(noun.left(1)) + noun.mid(1); }
 
-// Month and year texts of a stored date, by position only: "05/03/2014" -> "03", "2014".
-struct DateParts {
-    QString month, year;
+// Which stored dates a summary lists, decided from the date's bytes by position only (the
+// trimmed date padded with blanks: month in characters 4-5, year in 7-10; "05/03/2014" ->
+// "03", "2014"). The months that name the period are worked out once.
+class PeriodFilter {
+public:
+    PeriodFilter(SummaryPeriod period, const QString &wantedPeriod, const QString &wantedYear)
+        : m_period(period), m_wantedPeriod(wantedPeriod), m_year(AnsiEncode(wantedYear)),
+          m_yearPossible(AnsiCanEncode(wantedYear)) {
+        for (int m = 1; m <= 12; ++m)
+            m_months[m] = Trim(PeriodName(period, QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')))) == wantedPeriod;
+    }
+    // `date` trimmed and not empty.
+    bool listed(QByteArrayView date) const {
+        auto at = [&](qsizetype i) { return i < date.size() ? date[i] : ' '; };
+        if (m_period != SummaryPeriod::Year) {
+            const char m0 = at(3), m1 = at(4);
+            if (m0 >= '0' && m0 <= '9' && m1 >= '0' && m1 <= '9' && (m0 - '0') * 10 + (m1 - '0') >= 1 &&
+                (m0 - '0') * 10 + (m1 - '0') <= 12) {
+                if (!m_months[(m0 - '0') * 10 + (m1 - '0')])
+                    return false;
+            } else {
+                const char raw[2] = {m0, m1};
+                if (Trim(AnsiDecode(raw, 2)) != m_wantedPeriod)
+                    return false;
+            }
+        }
+        qsizetype from = 6, to = 10;
+        while (from < to && static_cast<unsigned char>(at(from)) <= 32)
+            ++from;
+        while (to > from && static_cast<unsigned char>(at(to - 1)) <= 32)
+            --to;
+        if (!m_yearPossible || to - from != m_year.size())
+            return false;
+        for (qsizetype i = from; i < to; ++i)
+            if (at(i) != m_year[i - from])
+                return false;
+        return true;
+    }
+private:
+    SummaryPeriod m_period;
+    QString m_wantedPeriod;
+    QByteArray m_year;
+    bool m_yearPossible;
+    bool m_months[13] = {};
 };
-DateParts PartsOf(const QString &date) {
-    const QString d = Trim(date) + QString(10, u' ');
-    return {TextMid(d, 4, 2), TextMid(d, 7, 4)};
-}
 
 constexpr int kTotalFields[4] = {DocumentField::TotImponibile, DocumentField::TotImposta, DocumentField::TotEsente,
                                  DocumentField::TotFattura};
@@ -113,30 +151,28 @@ SummaryScan ScanSummary(const QString &path, SummaryKind kind, SummaryPeriod per
     const RecordText &line =
         DocumentLineText(kind == SummaryKind::Invoices ? DocumentKindId::Invoice : DocumentKindId::Receipt);
     const RecordLayout &layout = DocumentLayout();
+    const PeriodFilter filter(period, wantedPeriod, wantedYear);
     std::string bytes;
     try {
         ArchiveFile archive(path, layout.size());
         archive.scan([&](int, const char *data) {
             const RecordView r(layout, data);
-            const QString date = r.text(DocumentField::Data);
+            const QByteArrayView date = r.bytes(DocumentField::Data);
             if (date.isEmpty())
                 return true;
             scan.dated = true;
-            const DateParts parts = PartsOf(date);
-            if (period != SummaryPeriod::Year && Trim(PeriodName(period, parts.month)) != wantedPeriod)
-                return true;
-            if (Trim(parts.year) != wantedYear)
+            if (!filter.listed(date))
                 return true;
             // The line goes in first: after a bad total it names the faulty document.
             bytes.clear();
             line.append(data, layout, bytes);
             scan.lines.appendAnsi(bytes.data(), qsizetype(bytes.size()));
             for (int i = 0; i < 4; ++i) {
-                const std::optional<long double> value = TextToNumber(r.text(kTotalFields[i]));
+                const std::optional<long double> value = TextToNumber(r.bytes(kTotalFields[i]));
                 if (!value) {
                     scan.outcome = SummaryScan::Outcome::BadTotal;
                     scan.badNumber = r.text(DocumentField::NumFatt);
-                    scan.badDate = date;
+                    scan.badDate = r.text(DocumentField::Data);
                     return false;
                 }
                 scan.sums[i] += double(*value);

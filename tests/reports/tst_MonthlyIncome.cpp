@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 #include "common/Archive.h"
 #include "common/Numbers.h"
+#include "common/Text.h"
+#include "platform/Ansi.h"
 #include "reports/MonthlyIncome.h"
 
 #include <QFile>
@@ -49,6 +51,9 @@ private slots:
         QFETCH(QString, date);
         QFETCH(int, month);
         QCOMPARE(IncomeMonth(date, "2014"), month);
+        // The archive scan reads the stored bytes, trimmed as a record's field is.
+        const QByteArray stored = AnsiEncode(Trim(date));
+        QCOMPARE(IncomeMonth(QByteArrayView(stored), "2014"), month);
     }
 
     void sums() {

@@ -58,6 +58,8 @@ private slots:
         QTest::newRow("two-digit year") << "05/03/14" << Y << "" << false;
         QTest::newRow("other separators") << "05.03.2014" << M << "MARZO" << true;
         QTest::newRow("month 13") << "05/13/2014" << Q << q1 << false;
+        QTest::newRow("time after the date") << "05/03/2014 10:30" << M << "MARZO" << true;
+        QTest::newRow("letters in the month") << "05/è3/2014" << M << "MARZO" << false;
         QTest::newRow("no date: year") << "" << Y << "" << false;
     }
     void periodOfADate() {
