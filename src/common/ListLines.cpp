@@ -67,15 +67,6 @@ bool ContainsLowered(QStringView text, QStringView lowNeedle) {
     return false;
 }
 
-// A criterion as Windows-1252 bytes, compared with the field's bytes in place: decoding maps
-// each byte to one character and lower-casing touches A-Z only, so the test is exact.
-// A text the code page cannot hold occurs in no field.
-struct ByteCriterion {
-    int field;
-    QByteArray needle;
-    bool possible;
-};
-
 bool ContainsLoweredBytes(const char *text, int m, const QByteArray &lowNeedle) {
     const int n = int(lowNeedle.size());
     if (n == 0 || n > m)
@@ -94,29 +85,34 @@ bool ContainsLoweredBytes(const char *text, int m, const QByteArray &lowNeedle) 
     return false;
 }
 
-QVector<ByteCriterion> Lowered(const QVector<CriterionValue> &criteria) {
-    QVector<ByteCriterion> out;
+QVector<FieldNeedle> Lowered(const QVector<CriterionValue> &criteria) {
+    QVector<FieldNeedle> out;
     out.reserve(criteria.size());
-    for (const CriterionValue &c : criteria) {
-        const QString low = AsciiLower(c.text);
-        out.append({c.field, AnsiEncode(low), AnsiCanEncode(low)});
-    }
+    for (const CriterionValue &c : criteria)
+        out.append(FieldNeedle(c.field, c.text));
     return out;
 }
 
-int LoweredHits(const RecordView &record, const QVector<ByteCriterion> &lowered) {
-    int hits = 0;
-    for (const ByteCriterion &c : lowered) {
-        if (c.needle.isEmpty() || !c.possible)
-            continue;
-        const QByteArrayView text = record.bytes(c.field);
-        if (ContainsLoweredBytes(text.data(), int(text.size()), c.needle))
-            ++hits;
-    }
-    return hits;
+int LoweredHits(const RecordView &record, const QVector<FieldNeedle> &lowered) {
+    return int(std::count_if(lowered.begin(), lowered.end(), [&](const FieldNeedle &c) { return c.foundIn(record); }));
 }
 
 } // namespace
+
+// Decoding maps each byte to one character and lower-casing touches A-Z only, so comparing
+// the bytes is exact.
+FieldNeedle::FieldNeedle(int field, const QString &text) : m_field(field) {
+    const QString low = AsciiLower(text);
+    m_needle = AnsiEncode(low);
+    m_possible = !low.isEmpty() && AnsiCanEncode(low);
+}
+
+bool FieldNeedle::foundIn(const RecordView &record) const {
+    if (!m_possible)
+        return false;
+    const QByteArrayView text = record.bytes(m_field);
+    return ContainsLoweredBytes(text.data(), int(text.size()), m_needle);
+}
 
 // ---------------------------------------------------------------- RecordText
 
@@ -652,7 +648,7 @@ int LineStore::findNext(int selected, const QString &s, bool sameAsLast) const {
         for (int row = 0; row < n; ++row)
             rowOf[m_order[size_t(row)]] = quint32(row);
     }
-    // Windows-1252 lines are searched in their bytes (exact: see ByteCriterion).
+    // Windows-1252 lines are searched in their bytes (exact: see FieldNeedle).
     const QByteArray ansiNeedle = AnsiEncode(s);
     const bool ansiPossible = AnsiCanEncode(s);
     // The first line after `start`, cyclically, that holds s: the lines are read in the
@@ -767,7 +763,7 @@ int CriteriaHits(const RecordView &record, const QVector<CriterionValue> &criter
 
 void SearchLines(const QString &path, const RecordLayout &layout, const QVector<CriterionValue> &criteria,
                  int required, const RecordText &line, LineStore &out) {
-    const QVector<ByteCriterion> lowered = Lowered(criteria);
+    const QVector<FieldNeedle> lowered = Lowered(criteria);
     ScanLines(path, layout, [&](const RecordView &r) { return LoweredHits(r, lowered) >= required; }, line, out);
 }
 

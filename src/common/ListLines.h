@@ -259,6 +259,19 @@ struct CriterionValue {
     int field;    // index in the layout
     QString text;
 };
+// A text sought in a field of a record as a criterion seeks it: a substring, ASCII letters
+// without regard to case, blanks included, compared with the field's bytes in place. An empty
+// text, or one Windows-1252 cannot hold, occurs in no field.
+class FieldNeedle {
+public:
+    FieldNeedle(int field, const QString &text);
+    bool foundIn(const RecordView &record) const;
+private:
+    int m_field;
+    QByteArray m_needle; // lower-cased, Windows-1252
+    bool m_possible;
+};
+
 // Criteria in use: those whose trimmed text is not empty.
 int CountCriteria(const QVector<CriterionValue> &criteria);
 // Hits of a record: each criterion whose text, ASCII lower-cased and untrimmed, occurs in the

@@ -57,8 +57,8 @@ QString StockListLine(const RecordView &r) { return StockListText().text(r); }
 QString InventoryLine(const RecordView &r) { return InventoryText().text(r); }
 
 std::optional<bool> IsLowStock(const RecordView &r) {
-    const auto stock = TextToNumber(r.text(ArticleField::Giacenza));
-    const auto threshold = TextToNumber(r.text(ArticleField::Sottoscorta));
+    const auto stock = TextToNumber(r.bytes(ArticleField::Giacenza));
+    const auto threshold = TextToNumber(r.bytes(ArticleField::Sottoscorta));
     if (!stock || !threshold)
         return std::nullopt;
     return double(*stock) <= double(*threshold);

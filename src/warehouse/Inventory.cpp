@@ -7,12 +7,19 @@
 
 namespace orb {
 
-bool InventoryListed(const RecordView &record, const QString &typed) {
-    if (Trim(typed).isEmpty())
-        return true;
-    const QString type = record.text(ArticleField::Tipologia);
-    return !type.isEmpty() && AsciiLower(type).contains(AsciiLower(typed));
-}
+namespace {
+// Every record for a blank type, else those whose type holds the typed text.
+class TypeFilter {
+public:
+    explicit TypeFilter(const QString &typed) : m_all(Trim(typed).isEmpty()), m_type(ArticleField::Tipologia, typed) {}
+    bool listed(const RecordView &record) const { return m_all || m_type.foundIn(record); }
+private:
+    bool m_all;
+    FieldNeedle m_type;
+};
+} // namespace
+
+bool InventoryListed(const RecordView &record, const QString &typed) { return TypeFilter(typed).listed(record); }
 
 QString InventoryTitle(const QString &typed) {
     const QString t = Trim(typed);
@@ -23,17 +30,18 @@ InventoryResult LoadInventory(const QString &path, const QString &typed) {
     InventoryResult out;
     const RecordLayout &layout = ArticleLayout();
     const RecordText &line = InventoryText();
+    const TypeFilter filter(typed);
     std::string bytes;
     try {
         ArchiveFile file(path, layout.size());
         file.scan([&](int number, const char *data) {
             const RecordView r(layout, data);
-            if (!InventoryListed(r, typed))
+            if (!filter.listed(r))
                 return true;
             bytes.clear();
             line.append(data, layout, bytes);
             out.lines.appendAnsi(bytes.data(), qsizetype(bytes.size()));
-            const auto value = TextToNumber(r.text(ArticleField::Valore));
+            const auto value = TextToNumber(r.bytes(ArticleField::Valore));
             if (!value) {
                 out.complete = false;
                 out.failedRecord = number;
