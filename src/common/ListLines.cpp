@@ -565,8 +565,8 @@ void LineStore::keyWindows(const std::vector<quint32> &lines, size_t from, std::
     }
 }
 
-void LineStore::sortRange(SortItem *items, size_t begin, size_t end, size_t depth, const Head *heads,
-                          size_t base) const {
+void LineStore::sortRange(SortItem *items, size_t begin, size_t end, size_t depth, const Head *heads, size_t base,
+                          std::vector<std::pair<size_t, size_t>> &alike) const {
     auto load = [&](SortItem &item, size_t at) {
         const Head &h = heads[item.slot];
         const size_t d = at - base;
@@ -595,23 +595,10 @@ void LineStore::sortRange(SortItem *items, size_t begin, size_t end, size_t dept
         while (j < end && agree(items[i], items[j]))
             ++j;
         if (j - i > 1 && items[i].tag == 9) {
-            if (next < base + Head::Size) {
-                sortRange(items, i, j, next, heads, base);
-            } else {
-                // Keys alike to the end of their heads: the next bytes of these keys, read from
-                // the file in line order, in large blocks.
-                std::vector<SortItem> group(items + i, items + j);
-                std::sort(group.begin(), group.end(), [](const SortItem &x, const SortItem &y) { return x.line < y.line; });
-                std::vector<quint32> lines(group.size());
-                for (size_t k = 0; k < group.size(); ++k) {
-                    lines[k] = group[k].line;
-                    group[k].slot = quint32(k);
-                }
-                std::vector<Head> more;
-                keyWindows(lines, next, more);
-                std::copy(group.begin(), group.end(), items + i);
-                sortRange(items, i, j, next, more.data(), next);
-            }
+            if (next < base + Head::Size)
+                sortRange(items, i, j, next, heads, base, alike);
+            else
+                alike.emplace_back(i, j); // alike to the end of their heads
         }
         i = j;
     }
@@ -629,9 +616,29 @@ void LineStore::sort() {
         items[i].line = quint32(i);
         items[i].slot = quint32(i);
     }
-    sortRange(items.data(), 0, n, 0, m_heads.data(), 0);
-
+    std::vector<std::pair<size_t, size_t>> alike; // runs of items whose keys agree so far
+    sortRange(items.data(), 0, n, 0, m_heads.data(), 0, alike);
     m_heads.release();
+    // Runs alike to the end of what was read are told apart by the next bytes of their keys,
+    // read for all of them in one pass over the file, in file order and large blocks.
+    std::vector<Head> heads;
+    for (size_t base = Head::Size; !alike.empty(); base += Head::Size) {
+        std::vector<std::pair<quint32, quint32>> byLine; // line, item
+        for (const auto &[from, to] : alike)
+            for (size_t k = from; k < to; ++k)
+                byLine.emplace_back(items[k].line, quint32(k));
+        std::sort(byLine.begin(), byLine.end());
+        std::vector<quint32> lines(byLine.size());
+        for (size_t k = 0; k < byLine.size(); ++k) {
+            lines[k] = byLine[k].first;
+            items[byLine[k].second].slot = quint32(k);
+        }
+        keyWindows(lines, base, heads);
+        std::vector<std::pair<size_t, size_t>> still;
+        for (const auto &[from, to] : alike)
+            sortRange(items.data(), from, to, base, heads.data(), base, still);
+        alike.swap(still);
+    }
     m_order.resize(n);
     for (size_t i = 0; i < n; ++i)
         m_order[i] = items[i].line;
