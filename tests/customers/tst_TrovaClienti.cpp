@@ -42,7 +42,7 @@ public:
                                 "txtNote", "txtNumero", "lblPosizione"};
         for (const QString &n : names)
             b.edit(n, {0, 0, 10, 2}, "prima");
-        for (const QString &n : {"memCodice", "memMarca", "memOS", "memProcessore", "memRAM", "memDisco"})
+        for (const char *n : {"memCodice", "memMarca", "memOS", "memProcessore", "memRAM", "memDisco"})
             b.hidden(n, "prima");
         m_names = names + QStringList{"memCodice", "memMarca", "memOS", "memProcessore", "memRAM", "memDisco"};
         registerWindow(reference, this);

@@ -93,7 +93,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("box");
         const QString empty = msg::EmptyArchive, access = msg::AccessFailure;
-        const int info = int(MsgKind::Information), warn = int(MsgKind::Warning), err = int(MsgKind::Error);
+        const int info = int(MsgKind::Information), err = int(MsgKind::Error);
         auto row = [](const char *name, Command c, int records, const char *position) -> QTestData & {
             return QTest::newRow(name) << int(c) << records << QString(position);
         };

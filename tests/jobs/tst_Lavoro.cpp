@@ -389,7 +389,7 @@ private slots:
         QVERIFY(ApplyWriteBack("frmTrovaComputer", "lavoro", RecordView(computer), 7));
         QCOMPARE(e.text("txtCodice"), QString("Codice pc"));
         QCOMPARE(e.text("txtMarca"), QString("Marca pc Modello pc"));
-        for (const QString &f : {"OS", "Processore", "RAM", "Disco", "Accessori"})
+        for (const char *f : {"OS", "Processore", "RAM", "Disco", "Accessori"})
             QCOMPARE(e.text("txt" + QString(f)), QString(f) + " pc");
         QCOMPARE(e.text("txtCliente"), QString());
 
@@ -469,7 +469,7 @@ private slots:
         e.click("impOggi");
         QCOMPARE(e.text("txtData"), QString("11/12/2026"));
 
-        for (const QString &name : {"txtDitta", "txtProvDitta", "txtLibero02", "txtPagamento"})
+        for (const char *name : {"txtDitta", "txtProvDitta", "txtLibero02", "txtPagamento"})
             SetControlText(&e.w, name, "v");
         e.click("btnCancDitta");
         QCOMPARE(e.text("txtDitta"), QString());
