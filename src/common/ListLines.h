@@ -19,6 +19,11 @@
 class QWidget;
 
 namespace orb::msg {
+// The two lines over the find box of every list.
+inline const QString FindHow = QStringLiteral(
+    "Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere il pulsante Trova.");
+inline const QString FindAgain = QStringLiteral(
+    "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova.");
 inline const QString EmptyListFind = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 inline const QString EmptyListPrint =
     QStringLiteral("Operazione di stampa non applicabile: la lista non contiene nessuna voce.");

@@ -227,12 +227,8 @@ ListWindow::ListWindow(QWidget *owner, const ListWindowOptions &options)
     FormBuilder p = b.in(panContainer);
 
     p.shape(QStringLiteral("shpTrova"), QRect(0, 0, W, 96), Qt::white, BoxBorder);
-    p.label(QStringLiteral("lblTrovaInfo1"), QPoint(14, 8),
-            QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
-                           "premere il pulsante Trova."));
-    p.label(QStringLiteral("lblTrovaInfo2"), QPoint(14, 30),
-            QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
-                           "nuovo clic su Trova."));
+    p.label(QStringLiteral("lblTrovaInfo1"), QPoint(14, 8), msg::FindHow);
+    p.label(QStringLiteral("lblTrovaInfo2"), QPoint(14, 30), msg::FindAgain);
     txtTrova = p.edit(QStringLiteral("txtTrova"), QRect(14, 56, 520, 30));
     btnTrova = p.button(QStringLiteral("btnTrova"), QRect(546, 56, 100, 30), QStringLiteral("Trova"));
     p.picture(QStringLiteral("imgTrova"), QRect(660, 54, 34, 34), IconArt(IconKind::Find), false);

@@ -73,10 +73,17 @@ DocumentListTexts Receipt() {
     return k;
 }
 
+DocumentListTexts WithLine(DocumentListTexts k) {
+    k.line = MakeDocumentLineText(k.linePrefix);
+    k.pendingBytes = AnsiEncode(k.pendingFlag);
+    return k;
+}
+
 } // namespace
 
 const DocumentListTexts &ListTexts(DocumentKindId kind) {
-    static const DocumentListTexts quote = Quote(), invoice = Invoice(), receipt = Receipt();
+    static const DocumentListTexts quote = WithLine(Quote()), invoice = WithLine(Invoice()),
+                                   receipt = WithLine(Receipt());
     switch (kind) {
     case DocumentKindId::Quote:
         return quote;
@@ -88,28 +95,12 @@ const DocumentListTexts &ListTexts(DocumentKindId kind) {
     return receipt;
 }
 
-const RecordText &DocumentLineText(DocumentKindId kind) {
-    static const RecordText quote = MakeDocumentLineText(ListTexts(DocumentKindId::Quote).linePrefix),
-                            invoice = MakeDocumentLineText(ListTexts(DocumentKindId::Invoice).linePrefix),
-                            receipt = MakeDocumentLineText(ListTexts(DocumentKindId::Receipt).linePrefix);
-    switch (kind) {
-    case DocumentKindId::Quote:
-        return quote;
-    case DocumentKindId::Invoice:
-        return invoice;
-    case DocumentKindId::Receipt:
-        break;
-    }
-    return receipt;
-}
+const RecordText &DocumentLineText(DocumentKindId kind) { return ListTexts(kind).line; }
 
 QString DocumentLine(const RecordView &record, DocumentKindId kind) { return DocumentLineText(kind).text(record); }
 
 bool IsPendingDocument(const RecordView &record, DocumentKindId kind) {
-    static const QByteArray flags[] = {AnsiEncode(ListTexts(DocumentKindId::Quote).pendingFlag),
-                                       AnsiEncode(ListTexts(DocumentKindId::Invoice).pendingFlag),
-                                       AnsiEncode(ListTexts(DocumentKindId::Receipt).pendingFlag)};
-    return record.equals(DocumentField::Saldata, flags[int(kind)]);
+    return record.equals(DocumentField::Saldata, ListTexts(kind).pendingBytes);
 }
 
 const QVector<RecordText> &DocumentExportCells() {

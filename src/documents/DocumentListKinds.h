@@ -33,6 +33,9 @@ struct DocumentListTexts {
     QString flagHeader;      // column 25
     QString helpTitle;
     QString helpDocuments;   // "tutti i preventivi emessi"
+    // Made from the texts above, for the lists to work on the record bytes.
+    RecordText line;          // the document's line, with linePrefix
+    QByteArray pendingBytes;  // pendingFlag in Windows-1252
 };
 
 const DocumentListTexts &ListTexts(DocumentKindId kind);

@@ -119,14 +119,8 @@ void PeriodSummaryWindow::buildResult() {
                            SummaryInitialTitle(m_kind, m_period), Verdana(12, true), Qt::yellow);
     imgGuida = b.picture(QStringLiteral("imgGuida"), {932, 28, 29, 28}, IconArt(IconKind::Help));
 
-    b.label(QStringLiteral("lblRigo01"), QPoint(28, 72),
-            QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
-                           "premere il pulsante Trova."),
-            Verdana(11), kNavy);
-    b.label(QStringLiteral("lblRigo02"), QPoint(28, 92),
-            QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
-                           "nuovo clic su Trova."),
-            Verdana(11), kNavy);
+    b.label(QStringLiteral("lblRigo01"), QPoint(28, 72), msg::FindHow, Verdana(11), kNavy);
+    b.label(QStringLiteral("lblRigo02"), QPoint(28, 92), msg::FindAgain, Verdana(11), kNavy);
     txtTrova = b.edit(QStringLiteral("txtTrova"), {28, 118, 560, 30});
     btnTrova = b.button(QStringLiteral("btnTrova"), {600, 118, 120, 30}, QStringLiteral("Trova"), Verdana(12, true));
 

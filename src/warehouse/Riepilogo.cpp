@@ -39,12 +39,8 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget *owner)
                            Verdana(12, true), QColor(0xFF, 0xD7, 0x00));
     imgGuida = p.command(QStringLiteral("imgGuida"), {kW - 168, 9, 148, 32}, IconKind::Help, QStringLiteral("Guida"));
 
-    p.label(QStringLiteral("lblTrovaInfo1"), QPoint(20, 62),
-            QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
-                           "premere il pulsante Trova."));
-    p.label(QStringLiteral("lblTrovaInfo2"), QPoint(20, 82),
-            QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
-                           "nuovo clic su Trova."));
+    p.label(QStringLiteral("lblTrovaInfo1"), QPoint(20, 62), msg::FindHow);
+    p.label(QStringLiteral("lblTrovaInfo2"), QPoint(20, 82), msg::FindAgain);
     txtTrova = p.edit(QStringLiteral("txtTrova"), QRect(20, 106, 560, 30));
     btnTrova = p.button(QStringLiteral("btnTrova"), QRect(592, 106, 100, 30), QStringLiteral("Trova"));
 
