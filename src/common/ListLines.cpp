@@ -463,7 +463,8 @@ void LineStore::swap(LineStore &other) noexcept {
 }
 
 void LineStore::append(QStringView line) {
-    m_order.release();
+    if (!m_order.empty())
+        m_order.release();
     Head &h = m_heads.grow();
     h.length = quint8(TextKey(line, h.key, Head::Size, h.cut));
     m_start.push_back(m_file.size());
@@ -471,7 +472,8 @@ void LineStore::append(QStringView line) {
 }
 
 void LineStore::appendAnsi(const char *data, qsizetype length) {
-    m_order.release();
+    if (!m_order.empty())
+        m_order.release();
     Head &h = m_heads.grow();
     h.length = quint8(AnsiKey(data, length, h.key, Head::Size, h.cut));
     m_start.push_back(m_file.size() | AnsiLine);
