@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,7 @@
 #include <stdexcept>
 #include <type_traits>
 #include <unistd.h>
+#include <utility>
 
 namespace orb {
 namespace {
@@ -527,9 +529,12 @@ QStringList LineStore::lines() const {
 struct LineStore::SortItem {
     quint64 bytes;
     quint32 line;
-    quint32 slot; // the item's head in the heads being sorted on
     quint8 tag;
 };
+
+const LineStore::Head &LineStore::HeadSet::of(quint32 line) const {
+    return lines ? heads[size_t(std::lower_bound(lines, lines + count, line) - lines)] : heads[line];
+}
 
 void LineStore::keyWindows(const std::vector<quint32> &lines, size_t from, std::vector<Head> &out) const {
     out.resize(lines.size());
@@ -567,16 +572,48 @@ void LineStore::keyWindows(const std::vector<quint32> &lines, size_t from, std::
     }
 }
 
-void LineStore::sortRange(SortItem *items, size_t begin, size_t end, size_t depth, const Head *heads, size_t base,
-                          std::vector<std::pair<size_t, size_t>> &alike) const {
+namespace {
+// Puts items in the order of (bytes, tag), equal ones in the order they came: one counting
+// pass, then a stable pass per digit from the lowest, skipping each digit on which all items
+// agree, so that a run of lines alike on these bytes costs a single pass.
+template <class Item>
+void RadixSort(Item *items, Item *spare, size_t n) {
+    constexpr int kBits = 11, kDigits = 7; // the tag, then 64 bits in six digits
+    constexpr size_t kBuckets = size_t(1) << kBits;
+    auto digit = [](const Item &item, int d) -> size_t {
+        return d == 0 ? item.tag : size_t(item.bytes >> (kBits * (d - 1))) & (kBuckets - 1);
+    };
+    std::vector<quint32> counts(kDigits * kBuckets, 0);
+    for (size_t i = 0; i < n; ++i)
+        for (int d = 0; d < kDigits; ++d)
+            ++counts[size_t(d) * kBuckets + digit(items[i], d)];
+    Item *from = items, *to = spare;
+    for (int d = 0; d < kDigits; ++d) {
+        quint32 *count = counts.data() + size_t(d) * kBuckets;
+        if (count[digit(from[0], d)] == n)
+            continue;
+        quint32 at = 0;
+        for (size_t b = 0; b < kBuckets; ++b)
+            at += std::exchange(count[b], at);
+        for (size_t i = 0; i < n; ++i)
+            to[count[digit(from[i], d)]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != items)
+        std::copy(from, from + n, items);
+}
+} // namespace
+
+void LineStore::sortRange(SortItem *items, SortItem *spare, size_t begin, size_t end, size_t depth,
+                          const HeadSet &heads, size_t base, std::vector<std::pair<size_t, size_t>> &alike) const {
     auto load = [&](SortItem &item, size_t at) {
-        const Head &h = heads[item.slot];
-        const size_t d = at - base;
-        quint64 v = 0;
-        for (size_t k = 0; k < 8; ++k)
-            v = (v << 8) | (d + k < h.length ? static_cast<unsigned char>(h.key[d + k]) : 0u);
-        item.bytes = v;
+        const Head &h = heads.of(item.line);
+        const size_t d = at - base; // at most Head::Size - 8: eight bytes of the key are there
         const size_t left = h.length > d ? h.length - d : 0;
+        quint64 v;
+        std::memcpy(&v, h.key + d, sizeof v);
+        v = qFromBigEndian(v);
+        item.bytes = left >= 8 ? v : left == 0 ? 0 : v & ~(~quint64(0) >> (8 * left)); // none past the key
         item.tag = quint8(left > 8 || (h.cut && left == 8) ? 9 : left);
     };
     auto less = [](const SortItem &x, const SortItem &y) {
@@ -590,7 +627,12 @@ void LineStore::sortRange(SortItem *items, size_t begin, size_t end, size_t dept
 
     for (size_t k = begin; k < end; ++k)
         load(items[k], depth);
-    std::sort(items + begin, items + end, less);
+    // Items come in appending order within a range, so a stable order on (bytes, tag) is the
+    // order of `less`.
+    if (end - begin >= 4096)
+        RadixSort(items + begin, spare + begin, end - begin);
+    else
+        std::sort(items + begin, items + end, less);
     const size_t next = depth + 8;
     for (size_t i = begin; i < end;) {
         size_t j = i + 1;
@@ -598,7 +640,7 @@ void LineStore::sortRange(SortItem *items, size_t begin, size_t end, size_t dept
             ++j;
         if (j - i > 1 && items[i].tag == 9) {
             if (next < base + Head::Size)
-                sortRange(items, i, j, next, heads, base, alike);
+                sortRange(items, spare, i, j, next, heads, base, alike);
             else
                 alike.emplace_back(i, j); // alike to the end of their heads
         }
@@ -614,31 +656,27 @@ void LineStore::sort() {
     }
     LineArray<SortItem> items;
     items.resize(n);
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n; ++i)
         items[i].line = quint32(i);
-        items[i].slot = quint32(i);
-    }
+    LineArray<SortItem> spare;
+    spare.resize(n);
     std::vector<std::pair<size_t, size_t>> alike; // runs of items whose keys agree so far
-    sortRange(items.data(), 0, n, 0, m_heads.data(), 0, alike);
+    sortRange(items.data(), spare.data(), 0, n, 0, {m_heads.data(), nullptr, 0}, 0, alike);
     m_heads.release();
     // Runs alike to the end of what was read are told apart by the next bytes of their keys,
     // read for all of them in one pass over the file, in file order and large blocks.
     std::vector<Head> heads;
     for (size_t base = Head::Size; !alike.empty(); base += Head::Size) {
-        std::vector<std::pair<quint32, quint32>> byLine; // line, item
+        std::vector<quint32> lines;
         for (const auto &[from, to] : alike)
             for (size_t k = from; k < to; ++k)
-                byLine.emplace_back(items[k].line, quint32(k));
-        std::sort(byLine.begin(), byLine.end());
-        std::vector<quint32> lines(byLine.size());
-        for (size_t k = 0; k < byLine.size(); ++k) {
-            lines[k] = byLine[k].first;
-            items[byLine[k].second].slot = quint32(k);
-        }
+                lines.push_back(items[k].line);
+        std::sort(lines.begin(), lines.end());
         keyWindows(lines, base, heads);
         std::vector<std::pair<size_t, size_t>> still;
         for (const auto &[from, to] : alike)
-            sortRange(items.data(), from, to, base, heads.data(), base, still);
+            sortRange(items.data(), spare.data(), from, to, base, {heads.data(), lines.data(), lines.size()}, base,
+                      still);
         alike.swap(still);
     }
     m_order.resize(n);

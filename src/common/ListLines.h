@@ -236,10 +236,18 @@ private:
     // Key bytes [from, from + Head::Size) of each of `lines` (in appending order), read from
     // the file in large blocks.
     void keyWindows(const std::vector<quint32> &lines, size_t from, std::vector<Head> &out) const;
-    // Sorts items [begin, end) on the key bytes of `heads` (key bytes [base, base + Head::Size),
-    // by slot) from `depth` on; the runs still alike at the heads' end go to `alike`.
-    void sortRange(SortItem *items, size_t begin, size_t end, size_t depth, const Head *heads, size_t base,
-                   std::vector<std::pair<size_t, size_t>> &alike) const;
+    // Heads to sort on: of every line by its number, or of the ascending `lines` only.
+    struct HeadSet {
+        const Head *heads;
+        const quint32 *lines;
+        size_t count;
+        const Head &of(quint32 line) const;
+    };
+    // Sorts items [begin, end) on the key bytes of `heads` (key bytes [base, base + Head::Size))
+    // from `depth` on; the runs still alike at the heads' end go to `alike`. `spare` has room
+    // for as many items as `items`.
+    void sortRange(SortItem *items, SortItem *spare, size_t begin, size_t end, size_t depth, const HeadSet &heads,
+                   size_t base, std::vector<std::pair<size_t, size_t>> &alike) const;
 
     ScratchFile m_file;            // the texts, UTF-16 or Windows-1252
     LineArray<qint64> m_start;     // per appended line, with AnsiLine

@@ -116,7 +116,8 @@ private slots:
         const int ansiLetters = int(alphabet.size()) - 2; // one line in four has the last two too
         const QString prefix = QString("ROSSI MARIO") + QString(40, ' ') + "Via Roma 1";
         QStringList given;
-        for (int i = 0; i < 3000; ++i) {
+        // Enough lines that the large runs take the store's counting sort, the small ones not.
+        for (int i = 0; i < 15000; ++i) {
             QString line = random.bounded(3) == 0 ? prefix : QString();
             const int length = random.bounded(48);
             const int letters = random.bounded(4) == 0 ? int(alphabet.size()) : ansiLetters;
@@ -197,7 +198,7 @@ private slots:
         QRandomGenerator random(7);
         const QList<QChar> tail{u' ', u'a', u'B', u'!', u'\u00E0', u'\u20AC'};
         QStringList given;
-        for (int i = 0; i < 2000; ++i) {
+        for (int i = 0; i < 6000; ++i) {
             QString line = prefix.left(prefix.size() - random.bounded(3));
             for (int k = random.bounded(12); k > 0; --k)
                 line += random.bounded(6) == 0 ? QString(random.bounded(20), ' ') : QString(tail[random.bounded(tail.size())]);
