@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <cerrno>
 #include <sys/mman.h>
 #ifdef __GLIBC__
@@ -462,13 +463,16 @@ void LineStore::swap(LineStore &other) noexcept {
     m_start.swap(other.m_start);
     m_heads.swap(other.m_heads);
     m_order.swap(other.m_order);
+    std::swap(m_sortable, other.m_sortable);
 }
 
 void LineStore::append(QStringView line) {
     if (!m_order.empty())
         m_order.release();
-    Head &h = m_heads.grow();
-    h.length = quint8(TextKey(line, h.key, Head::Size, h.cut));
+    if (m_sortable) {
+        Head &h = m_heads.grow();
+        h.length = quint8(TextKey(line, h.key, Head::Size, h.cut));
+    }
     m_start.push_back(m_file.size());
     m_file.append(reinterpret_cast<const char *>(line.utf16()), line.size() * qsizetype(sizeof(char16_t)));
 }
@@ -476,8 +480,10 @@ void LineStore::append(QStringView line) {
 void LineStore::appendAnsi(const char *data, qsizetype length) {
     if (!m_order.empty())
         m_order.release();
-    Head &h = m_heads.grow();
-    h.length = quint8(AnsiKey(data, length, h.key, Head::Size, h.cut));
+    if (m_sortable) {
+        Head &h = m_heads.grow();
+        h.length = quint8(AnsiKey(data, length, h.key, Head::Size, h.cut));
+    }
     m_start.push_back(m_file.size() | AnsiLine);
     m_file.append(data, length);
 }
@@ -650,9 +656,19 @@ void LineStore::sortRange(SortItem *items, SortItem *spare, size_t begin, size_t
 
 void LineStore::sort() {
     const size_t n = m_start.size();
-    if (n < 2 || m_heads.size() != n) {
+    if (n < 2 || !m_order.empty()) {
         m_heads.release();
-        return;
+        return; // in order already
+    }
+    std::vector<Head> read;
+    HeadSet first{m_heads.data(), nullptr, 0};
+    if (m_heads.size() != n) {
+        // Keys not made as the lines came (or only for some): read from the file, in order.
+        m_heads.release();
+        std::vector<quint32> all(n);
+        std::iota(all.begin(), all.end(), 0u);
+        keyWindows(all, 0, read);
+        first = {read.data(), nullptr, 0};
     }
     LineArray<SortItem> items;
     items.resize(n);
@@ -661,8 +677,9 @@ void LineStore::sort() {
     LineArray<SortItem> spare;
     spare.resize(n);
     std::vector<std::pair<size_t, size_t>> alike; // runs of items whose keys agree so far
-    sortRange(items.data(), spare.data(), 0, n, 0, {m_heads.data(), nullptr, 0}, 0, alike);
+    sortRange(items.data(), spare.data(), 0, n, 0, first, 0, alike);
     m_heads.release();
+    std::vector<Head>().swap(read);
     // Runs alike to the end of what was read are told apart by the next bytes of their keys,
     // read for all of them in one pass over the file, in file order and large blocks.
     std::vector<Head> heads;

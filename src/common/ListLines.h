@@ -186,7 +186,9 @@ void LineArray<T>::reallocate(size_t capacity) {
 // (ListLess order exactly, equal lines in the order appended).
 class LineStore {
 public:
-    LineStore() = default;
+    // A store that will not be sorted makes no sort keys as lines come (a list in archive
+    // order); sorting it all the same reads its keys back from the file.
+    explicit LineStore(bool sortable = true) : m_sortable(sortable) {}
     ~LineStore() { clear(); }
     LineStore(const LineStore &) = delete;
     LineStore &operator=(const LineStore &) = delete;
@@ -253,6 +255,7 @@ private:
     LineArray<qint64> m_start;     // per appended line, with AnsiLine
     LineArray<Head> m_heads;       // per appended line, until sorted
     LineArray<quint32> m_order;    // row -> appended line; empty while unsorted
+    bool m_sortable = true;        // keys made as lines are appended
 };
 
 // The compact sort key of a line: comparing two keys bytewise (then by length) gives

@@ -66,7 +66,7 @@ private:
 };
 
 RecordList::RecordList(QWidget *parent, bool sorted)
-    : QListView(parent), m_model(new Model(this)), m_sorted(sorted) {
+    : QListView(parent), m_store(sorted), m_model(new Model(this)), m_sorted(sorted) {
     setObjectName(QStringLiteral("lstRecords"));
     setModel(m_model);
     setItemDelegate(new WideItems(this));
@@ -409,7 +409,7 @@ void SearchWindow::btnCercaClick() {
     lblConta->setText(QString::number(required));
 
     // Read into a store of its own first: a failed search leaves the list as it was.
-    LineStore found;
+    LineStore found(lstRecords->isSorted());
     try {
         SearchLines(archivePath(), records, criteria, required, lineText(), found);
     } catch (const ArchiveAccessError &) {

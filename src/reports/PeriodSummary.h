@@ -42,7 +42,7 @@ struct SummaryScan {
         AccessFailure,  // the archive could not be opened, created or read
     };
     Outcome outcome = Outcome::Complete;
-    LineStore lines;          // in archive order; after a bad total the faulty document is the last
+    LineStore lines{false};   // in archive order; after a bad total the faulty document is the last
     SummarySums sums{};       // running sums up to where the scan stopped
     bool dated = false;       // a record with a date was seen: the title names the selection
     QString badNumber;        // number and date of the document whose total did not convert

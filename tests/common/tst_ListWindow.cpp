@@ -135,17 +135,28 @@ private slots:
         QStringList expected = given;
         std::stable_sort(expected.begin(), expected.end(), ListLess);
 
-        LineStore store;
+        // A store told it will not be sorted reads its keys back when sorted all the same,
+        // and so does one appended to after a sort.
+        LineStore store, unkeyed(false), grown;
         for (const QString &line : given) {
             if (AnsiCanEncode(line)) {
                 const QByteArray bytes = AnsiEncode(line);
                 store.appendAnsi(bytes.constData(), bytes.size());
+                unkeyed.appendAnsi(bytes.constData(), bytes.size());
             } else {
                 store.append(line);
+                unkeyed.append(line);
             }
+            grown.append(line);
+            if (grown.count() == 100)
+                grown.sort();
         }
         store.sort();
+        unkeyed.sort();
+        grown.sort();
         QCOMPARE(store.lines(), expected);
+        QCOMPARE(unkeyed.lines(), expected);
+        QCOMPARE(grown.lines(), expected);
         for (int row : {0, 1, 1500, int(expected.size()) - 1})
             QCOMPARE(store.line(row), expected[row]);
         QCOMPARE(store.line(-1), QString());
