@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QAbstractListModel>
@@ -66,11 +68,10 @@ private:
 };
 
 RecordList::RecordList(QWidget *parent, bool sorted)
-    : QListView(parent), m_store(sorted), m_model(new Model(this)), m_sorted(sorted) {
+    : QAbstractItemView(parent), m_store(sorted), m_model(new Model(this)), m_sorted(sorted) {
     setObjectName(QStringLiteral("lstRecords"));
     setModel(m_model);
     setItemDelegate(new WideItems(this));
-    setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -143,9 +144,181 @@ void RecordList::clear() {
 }
 
 void RecordList::mouseDoubleClickEvent(QMouseEvent *event) {
-    QListView::mouseDoubleClickEvent(event);
+    QAbstractItemView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         emit listDoubleClicked();
+}
+
+QSize RecordList::rowSize() const {
+    if (m_rowSize.isEmpty()) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        m_rowSize = itemDelegate()->sizeHint(option, m_model->index(0, 0)).expandedTo(QSize(1, 1));
+    }
+    return m_rowSize;
+}
+
+int RecordList::shownRows() const { return std::max(1, viewport()->height() / rowSize().height()); }
+
+int RecordList::firstRow() const { return verticalScrollBar()->value(); }
+
+QRect RecordList::visualRect(const QModelIndex &index) const {
+    if (!index.isValid() || index.model() != m_model)
+        return {};
+    const QSize size = rowSize();
+    return QRect(QPoint(-horizontalOffset(), (index.row() - firstRow()) * size.height()), size);
+}
+
+void RecordList::scrollTo(const QModelIndex &index, ScrollHint hint) {
+    if (!index.isValid())
+        return;
+    const int row = index.row(), shown = shownRows(), first = firstRow();
+    int top = first;
+    switch (hint) {
+    case PositionAtTop:
+        top = row;
+        break;
+    case PositionAtBottom:
+        top = row - shown + 1;
+        break;
+    case PositionAtCenter:
+        top = row - shown / 2;
+        break;
+    case EnsureVisible:
+        if (row < first)
+            top = row;
+        else if (row >= first + shown)
+            top = row - shown + 1;
+        break;
+    }
+    verticalScrollBar()->setValue(top);
+}
+
+QModelIndex RecordList::indexAt(const QPoint &point) const {
+    const QSize size = rowSize();
+    if (point.y() < 0 || point.x() + horizontalOffset() < 0 || point.x() + horizontalOffset() >= size.width())
+        return {};
+    const int row = firstRow() + point.y() / size.height();
+    return row < count() ? m_model->index(row, 0) : QModelIndex();
+}
+
+void RecordList::reset() {
+    QAbstractItemView::reset();
+    m_rowSize = QSize();
+    updateGeometries();
+    viewport()->update();
+}
+
+void RecordList::doItemsLayout() {
+    m_rowSize = QSize();
+    QAbstractItemView::doItemsLayout();
+}
+
+QModelIndex RecordList::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
+    const int n = count();
+    if (n == 0)
+        return {};
+    const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+    int row = current;
+    switch (action) {
+    case MoveUp:
+    case MovePrevious:
+        row = current < 0 ? 0 : current - 1;
+        break;
+    case MoveDown:
+    case MoveNext:
+        row = current + 1;
+        break;
+    case MovePageUp:
+        row = current - shownRows();
+        break;
+    case MovePageDown:
+        row = current + shownRows();
+        break;
+    case MoveHome:
+        row = 0;
+        break;
+    case MoveEnd:
+        row = n - 1;
+        break;
+    default:
+        break;
+    }
+    return m_model->index(std::clamp(row, 0, n - 1), 0);
+}
+
+int RecordList::horizontalOffset() const { return horizontalScrollBar()->value(); }
+
+int RecordList::verticalOffset() const { return firstRow() * rowSize().height(); }
+
+bool RecordList::isIndexHidden(const QModelIndex &) const { return false; }
+
+void RecordList::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags flags) {
+    const int n = count();
+    const int height = rowSize().height();
+    const QRect r = rect.normalized();
+    const int top = std::max(0, firstRow() + r.top() / height);
+    const int bottom = std::min(n - 1, firstRow() + r.bottom() / height);
+    if (top > bottom) {
+        selectionModel()->select(QItemSelection(), flags);
+        return;
+    }
+    selectionModel()->select(QItemSelection(m_model->index(top, 0), m_model->index(bottom, 0)), flags);
+}
+
+QRegion RecordList::visualRegionForSelection(const QItemSelection &selection) const {
+    QRegion region;
+    const int first = firstRow(), last = first + shownRows();
+    for (const QItemSelectionRange &range : selection) {
+        const int top = std::max(range.top(), first), bottom = std::min(range.bottom(), last);
+        if (top <= bottom)
+            region += visualRect(m_model->index(top, 0)).united(visualRect(m_model->index(bottom, 0)));
+    }
+    return region;
+}
+
+void RecordList::updateGeometries() {
+    const QSize size = rowSize();
+    const int shown = shownRows();
+    QScrollBar *vertical = verticalScrollBar();
+    vertical->setSingleStep(1);
+    vertical->setPageStep(shown);
+    vertical->setRange(0, std::max(0, count() - shown));
+    QScrollBar *horizontal = horizontalScrollBar();
+    horizontal->setSingleStep(std::max(1, size.height()));
+    horizontal->setPageStep(viewport()->width());
+    horizontal->setRange(0, count() > 0 ? std::max(0, size.width() - viewport()->width()) : 0);
+    QAbstractItemView::updateGeometries();
+}
+
+void RecordList::paintEvent(QPaintEvent *event) {
+    QPainter painter(viewport());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int first = firstRow(), last = std::min(count() - 1, first + shownRows());
+    const QModelIndex current = currentIndex();
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = m_model->index(row, 0);
+        option.rect = visualRect(index);
+        if (!event->region().intersects(option.rect))
+            continue;
+        option.state = QStyle::State_Enabled;
+        if (isActiveWindow())
+            option.state |= QStyle::State_Active;
+        if (selectionModel()->isSelected(index))
+            option.state |= QStyle::State_Selected;
+        if (index == current && hasFocus())
+            option.state |= QStyle::State_HasFocus;
+        itemDelegate()->paint(&painter, option, index);
+    }
+}
+
+void RecordList::scrollContentsBy(int, int) { viewport()->update(); }
+
+void RecordList::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_rowSize = QSize();
+    QAbstractItemView::changeEvent(event);
 }
 
 void ListFindNext(RecordList *list, const QString &findText, QString &lastFind, MsgKind emptyNotice,

@@ -24,7 +24,7 @@
 #include "platform/Canvas.h"
 #include "platform/Services.h"
 
-#include <QListView>
+#include <QAbstractItemView>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -42,7 +42,7 @@ namespace orb {
 // units wide, both scroll bars shown, filled in one batch. Sorted lists keep ListLess order
 // (equal lines in the order given). The lines live in a LineStore; the view asks only for
 // the rows it shows.
-class RecordList : public QListView {
+class RecordList : public QAbstractItemView {
     Q_OBJECT
 public:
     RecordList(QWidget *parent, bool sorted);
@@ -62,16 +62,38 @@ public:
     void selectRow(int row);          // -1 clears the selection; a row out of range is ignored
     QString selectedLine() const;     // "" when none
     void clear();
+
+    // The view: rows of one size, one under the other, the first shown at the top of the
+    // scroll bar's value; nothing is laid out per row, so a million lines show at once.
+    QRect visualRect(const QModelIndex &index) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint &point) const override;
+    void reset() override;
+    void doItemsLayout() override;
 signals:
     // Any double-click on the list, on a line or not.
     void listDoubleClicked();
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex &index) const override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags flags) override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+    void updateGeometries() override;
+    void paintEvent(QPaintEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent *event) override;
 private:
     class Model;
+    QSize rowSize() const;         // every row's, from the first row's
+    int shownRows() const;         // whole rows in the viewport, at least one
+    int firstRow() const;          // the row at the top
     LineStore m_store;
     Model *m_model;
     bool m_sorted;
+    mutable QSize m_rowSize;       // empty until measured
 };
 
 // The find command of any list (also outside ListWindow, e.g. a maximised summary): the
