@@ -72,15 +72,24 @@ void PreviewRows::append(const QStringList &cells) {
     m_file.append(row.data(), qsizetype(row.size()));
 }
 
-void PreviewRows::appendAnsi(const std::string &bytes, const std::vector<int> &ends) {
+void PreviewRows::appendRecord(const char *record, const RecordLayout &layout, const QVector<RecordText> &cells) {
     std::string &row = m_row;
     row.clear();
     row.push_back(AnsiRow);
     for (int c = 0; c < m_columns; ++c) {
-        const int from = c == 0 ? 0 : (size_t(c) <= ends.size() ? ends[size_t(c) - 1] : int(bytes.size()));
-        const int to = size_t(c) < ends.size() ? ends[size_t(c)] : from;
-        PutLength(row, quint32(to - from));
-        row.append(bytes.data() + from, size_t(to - from));
+        // The cell is written in place after a length byte, which is set once it is known.
+        const size_t at = row.size();
+        row.push_back('\0');
+        if (c < cells.size())
+            cells[c].append(record, layout, row);
+        const size_t n = row.size() - at - 1;
+        if (n < 255) {
+            row[at] = char(n);
+        } else {
+            std::string length;
+            PutLength(length, quint32(n));
+            row.replace(at, 1, length);
+        }
     }
     m_start.push_back(m_file.size());
     m_file.append(row.data(), qsizetype(row.size()));
@@ -321,17 +330,9 @@ void ExportWindow::fillPreview() {
         try {
             const RecordLayout &records = layout();
             const QVector<RecordText> &cells = cellTexts();
-            std::string bytes;
-            std::vector<int> ends;
             ArchiveFile archive(archivePath(), records.size());
             archive.scan([&](int, const char *data) {
-                bytes.clear();
-                ends.clear();
-                for (const RecordText &c : cells) {
-                    c.append(data, records, bytes);
-                    ends.push_back(int(bytes.size()));
-                }
-                m_rows.appendAnsi(bytes, ends);
+                m_rows.appendRecord(data, records, cells);
                 return true;
             });
             archive.close();

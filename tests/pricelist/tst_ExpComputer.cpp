@@ -111,6 +111,23 @@ private slots:
         QCOMPARE(rows[0][3], QByteArray("\x80 1.299,00"));
     }
 
+    // Rows built from the record bytes: a cell longer than 254 bytes keeps every byte, a
+    // column without a declared cell is empty.
+    void recordRowsKeepLongCells() {
+        using namespace ComputerField;
+        const QByteArray card = ComputerCard({{"Software", QString(250, 's')}, {"Note", QString(250, 'n')}, {"Marca", "Acer"}});
+        const QVector<RecordText> cells{RecordText().field(Marca), RecordText().field(Software).text(" ").field(Note)};
+        PreviewRows rows(3);
+        rows.appendRecord(card.constData(), ComputerLayout(), cells);
+        rows.appendRecord(card.constData(), ComputerLayout(), cells);
+        QCOMPARE(rows.rows(), 2);
+        for (int r = 0; r < 2; ++r) {
+            QCOMPARE(rows.cell(r, 0), QString("Acer"));
+            QCOMPARE(rows.cell(r, 1), QString(250, 's') + " " + QString(250, 'n'));
+            QCOMPARE(rows.cell(r, 2), QString());
+        }
+    }
+
     // Rows given as texts (a window's own previewCells) keep what Windows-1252 cannot hold
     // for the grid, and are written as the text writer writes them.
     void textRowsWriteAsTexts() {
