@@ -2,6 +2,8 @@
 
 #include "common/Text.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -22,6 +24,19 @@ inline bool isDigit(QChar c) { return isDigit(c.unicode()); }
 
 // Keeps an exponent far beyond the range of long double without overflowing.
 constexpr long long kExponentCap = 1'000'000'000'000LL;
+
+// The powers of ten the extended format holds exactly (5^27 < 2^64).
+constexpr int kExactTens = 27;
+long double PowerOfTen(long long n) {
+    static const auto table = [] {
+        std::array<long double, kExactTens + 1> t{};
+        t[0] = 1.0L;
+        for (int k = 1; k <= kExactTens; ++k)
+            t[size_t(k)] = t[size_t(k) - 1] * 10.0L;
+        return t;
+    }();
+    return table[size_t(n)];
+}
 
 QString twoDigits(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
 
@@ -98,6 +113,24 @@ std::optional<long double> ParseNumber(qsizetype len, const At &at) {
         ++i;
     if (i != len)
         return std::nullopt;
+
+    // Most numbers have few digits and no exponent: their digits make an integer that the
+    // extended format holds exactly, and so does the power of ten, so that one division or
+    // multiplication rounds once, to the very value the C library gives.
+    const long long scale = exponent - fractionDigits;
+    const size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+    if (digits.size() - first <= 19 && scale >= -kExactTens && scale <= kExactTens) {
+        quint64 m = 0;
+        for (size_t k = first; k < digits.size(); ++k)
+            m = m * 10 + quint64(digits[k] - '0');
+        long double value = static_cast<long double>(m);
+        value = scale < 0 ? value / PowerOfTen(-scale) : value * PowerOfTen(scale);
+        if (!mantissa.empty()) // it holds the sign so far
+            value = -value;
+        if (std::fabs(value) > static_cast<long double>(DBL_MAX))
+            return std::nullopt;
+        return value;
+    }
 
     // Written as an integer mantissa with a decimal exponent, the text carries no decimal
     // point, so the C library's locale cannot change how it is read.

@@ -1,7 +1,10 @@
 #include "common/Numbers.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 Q_DECLARE_METATYPE(long double)
 
@@ -128,6 +131,35 @@ private slots:
         QCOMPARE(r.has_value(), ok);
         if (ok)
             QVERIFY2(*r == value, qPrintable(NumberToText(*r)));
+    }
+
+    // Short numbers are read without the C library; every value must still be the one it
+    // gives, to the last bit and the sign of zero, for digits, commas, signs and exponents
+    // on both sides of the short form's limits, as texts and as stored bytes.
+    void textToNumberAsTheLibraryReadsIt() {
+        QRandomGenerator random(3);
+        for (int k = 0; k < 200000; ++k) {
+            QString digits;
+            const int count = random.bounded(1, 24);
+            for (int i = 0; i < count; ++i)
+                digits += QChar(u'0' + (i == 0 && random.bounded(4) == 0 ? 0 : random.bounded(10)));
+            const int comma = random.bounded(count + 1);
+            const bool negative = random.bounded(3) == 0;
+            const int exponent = random.bounded(5) == 0 ? random.bounded(-40, 41) : 0;
+            QString text = (negative ? "-" : "") + digits.left(comma) + (comma < count || k % 2 ? "," : "") +
+                           digits.mid(comma);
+            if (exponent != 0)
+                text += "E" + QString::number(exponent);
+            const std::string reference = (negative ? "-" : "") + digits.toStdString() + "e" +
+                                          std::to_string(exponent - (count - comma));
+            const long double expected = std::strtold(reference.c_str(), nullptr);
+            const auto read = TextToNumber(text);
+            const QByteArray bytes = text.toLatin1();
+            const auto readBytes = TextToNumber(QByteArrayView(bytes));
+            QVERIFY2(read && readBytes, qPrintable(text));
+            QVERIFY2(*read == expected && std::signbit(*read) == std::signbit(expected), qPrintable(text));
+            QVERIFY2(*readBytes == expected && std::signbit(*readBytes) == std::signbit(expected), qPrintable(text));
+        }
     }
 
     void numberToText_data() {
