@@ -106,6 +106,47 @@ private slots:
         QCOMPARE(sorted.selectedRow(), -1);
     }
 
+    // The box shows the rows it is scrolled to: a chosen row is brought into view, a point on
+    // it gives it back, the keys move the selection and the scroll bar spans the lines.
+    void listBoxScrollsToTheRowsItShows() {
+        orbtest::ServicesGuard services;
+        QWidget host;
+        host.resize(400, 300);
+        RecordList list(&host, false);
+        list.setGeometry(0, 0, 400, 300);
+        QStringList given;
+        for (int i = 0; i < 1000; ++i)
+            given << QString("riga %1").arg(i, 4, 10, QChar('0'));
+        list.setLines(given);
+        orbtest::activate(&host);
+        list.setFocus();
+        const int shown = list.viewport()->height() / list.visualRect(list.model()->index(0, 0)).height();
+        QVERIFY(shown > 2);
+        QCOMPARE(list.verticalScrollBar()->maximum(), 1000 - shown);
+        for (int row : {900, 10, 999, 0}) {
+            list.selectRow(row);
+            QCOMPARE(list.selectedRow(), row);
+            const QRect at = list.visualRect(list.model()->index(row, 0));
+            QVERIFY2(at.top() >= 0 && at.bottom() < list.viewport()->height(), qPrintable(QString::number(row)));
+            QCOMPARE(list.indexAt(at.center()).row(), row);
+        }
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(list.selectedRow(), 1);
+        QTest::keyClick(&list, Qt::Key_End);
+        QCOMPARE(list.selectedRow(), 999);
+        QTest::keyClick(&list, Qt::Key_PageUp);
+        QCOMPARE(list.selectedRow(), 999 - shown);
+        QTest::keyClick(&list, Qt::Key_Home);
+        QCOMPARE(list.selectedRow(), 0);
+        QCOMPARE(list.verticalScrollBar()->value(), 0);
+        // A click on a line selects it; below the last line, nothing.
+        list.verticalScrollBar()->setValue(500);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(503, 0)).center());
+        QCOMPARE(list.selectedRow(), 503);
+        list.setLines({"sola"});
+        QVERIFY(!list.indexAt(QPoint(5, list.viewport()->height() - 2)).isValid());
+    }
+
     // The store sorts by compact keys built once per line; the order must be ListLess's,
     // equal lines in the order given, whatever blanks, controls, accents, characters outside
     // Windows-1252 and long common beginnings the lines hold, given as texts or as bytes.
