@@ -329,11 +329,12 @@ bool ArchiveFile::update(int index, const std::function<bool(QByteArray &record)
     return true;
 }
 
-void ArchiveFile::scan(const std::function<bool(int number, const char *data)> &fn) {
+void ArchiveFile::scan(const std::function<bool(int number, const char *data)> &fn, const std::vector<int> &touched) {
     const int total = count();
     if (total == 0)
         return;
-    constexpr qint64 kBlockBytes = 1 << 20;
+    // Small enough that a block is still in the core's own cache when its records are read.
+    constexpr qint64 kBlockBytes = 1 << 19;
     const int perBlock = int(qMax<qint64>(1, kBlockBytes / m_recordSize));
     std::vector<char> buffer(size_t(qMin(perBlock, total)) * size_t(m_recordSize));
     for (int first = 0; first < total; first += perBlock) {
@@ -345,9 +346,13 @@ void ArchiveFile::scan(const std::function<bool(int number, const char *data)> &
             readAt(offset, buffer.data(), length);
         }
         const char *p = buffer.data();
-        for (int i = 0; i < n; ++i, p += m_recordSize)
+        for (int i = 0; i < n; ++i, p += m_recordSize) {
+            if (i + 2 < n)
+                for (const int offset : touched)
+                    __builtin_prefetch(p + 2 * m_recordSize + offset);
             if (!fn(first + i + 1, p))
                 return;
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace orb {
 
@@ -108,8 +109,9 @@ public:
     bool update(int index, const std::function<bool(QByteArray &record)> &change);
     // Reads every record from the first, sequentially in large blocks; the callback gets the
     // 1-based number and the record's bytes. Stops early when it returns false. The data
-    // pointer is valid during the call only; the position is not moved.
-    void scan(const std::function<bool(int number, const char *data)> &fn);
+    // pointer is valid during the call only; the position is not moved. `touched` are the
+    // offsets in a record the callback reads: they are fetched into the cache a little ahead.
+    void scan(const std::function<bool(int number, const char *data)> &fn, const std::vector<int> &touched = {});
 
 private:
     // Unlocked positioning and writing: only the locked commands above use them.

@@ -73,26 +73,32 @@ void PreviewRows::append(const QStringList &cells) {
 }
 
 void PreviewRows::appendRecord(const char *record, const RecordLayout &layout, const QVector<RecordText> &cells) {
-    std::string &row = m_row;
-    row.clear();
-    row.push_back(AnsiRow);
-    for (int c = 0; c < m_columns; ++c) {
-        // The cell is written in place after a length byte, which is set once it is known.
-        const size_t at = row.size();
-        row.push_back('\0');
-        if (c < cells.size())
-            cells[c].append(record, layout, row);
-        const size_t n = row.size() - at - 1;
-        if (n < 255) {
-            row[at] = char(n);
-        } else {
-            std::string length;
-            PutLength(length, quint32(n));
-            row.replace(at, 1, length);
+    // Built where the file's bytes wait to be written; a failure takes the piece back.
+    std::string &row = m_file.tail();
+    const size_t start = row.size();
+    try {
+        row.push_back(AnsiRow);
+        for (int c = 0; c < m_columns; ++c) {
+            // The cell is written in place after a length byte, which is set once it is known.
+            const size_t at = row.size();
+            row.push_back('\0');
+            if (c < cells.size())
+                cells[c].append(record, layout, row);
+            const size_t n = row.size() - at - 1;
+            if (n < 255) {
+                row[at] = char(n);
+            } else {
+                std::string length;
+                PutLength(length, quint32(n));
+                row.replace(at, 1, length);
+            }
         }
+        m_start.push_back(m_file.size());
+    } catch (...) {
+        row.resize(start);
+        throw;
     }
-    m_start.push_back(m_file.size());
-    m_file.append(row.data(), qsizetype(row.size()));
+    m_file.appended(qsizetype(row.size() - start));
 }
 
 const char *PreviewRows::rowBytes(int row, bool ahead) const {
@@ -330,11 +336,16 @@ void ExportWindow::fillPreview() {
         try {
             const RecordLayout &records = layout();
             const QVector<RecordText> &cells = cellTexts();
+            std::vector<int> touched;
+            for (const RecordText &cell : cells)
+                cell.touched(records, touched);
             ArchiveFile archive(archivePath(), records.size());
-            archive.scan([&](int, const char *data) {
-                m_rows.appendRecord(data, records, cells);
-                return true;
-            });
+            archive.scan(
+                [&](int, const char *data) {
+                    m_rows.appendRecord(data, records, cells);
+                    return true;
+                },
+                touched);
             archive.close();
         } catch (const std::exception &) {
             // The preview keeps the rows read before the failure; the window opens all the same.

@@ -22,6 +22,9 @@
 #include <type_traits>
 #include <unistd.h>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace orb {
 namespace {
@@ -169,6 +172,12 @@ void RecordText::append(const char *record, const RecordLayout &layout, std::str
     }
 }
 
+void RecordText::touched(const RecordLayout &layout, std::vector<int> &offsets) const {
+    for (const Step &s : m_steps)
+        if (s.kind == Step::Field && std::find(offsets.begin(), offsets.end(), layout.offset(s.value)) == offsets.end())
+            offsets.push_back(layout.offset(s.value));
+}
+
 QString RecordText::text(const RecordView &record) const {
     std::string bytes;
     append(record.data(), record.layout(), bytes);
@@ -276,11 +285,16 @@ size_t PutKeyChar(char16_t c, char *out) {
     return 3;
 }
 
-template <class At, class Put>
-size_t BuildKey(qsizetype n, const At &at, const Put &put, char *out, size_t limit, bool &cut) {
+template <class At, class Put, class Same>
+size_t BuildKey(qsizetype n, const At &at, const Put &put, const Same &same, char *out, size_t limit, bool &cut) {
     size_t k = 0;
     qsizetype i = 0;
     for (; i < n && k < limit; ++i) {
+        if (const qsizetype run = same(i, out + k, limit - k); run > 0) {
+            i += run - 1;
+            k += size_t(run);
+            continue;
+        }
         char16_t c = at(i);
         if (c == u' ') {
             qsizetype j = i + 1;
@@ -312,9 +326,43 @@ size_t BuildKey(qsizetype n, const At &at, const Put &put, char *out, size_t lim
     return std::min(k, limit);
 }
 
+qsizetype NoSameRun(qsizetype, char *, size_t) { return 0; }
+
+// Of Windows-1252 bytes from `data[i]`, the ones that are their own key byte (but for the
+// case of a-z): below 0x80, and no blank of a run or before a control character or the
+// end. Up to sixteen at a time, written to `out`, which has room for sixteen bytes when
+// `room` is at least fourteen (the key's room past its limit is two bytes); returns their
+// number, 0 when the first byte is not one of them.
+qsizetype AnsiSameRun(const char *data, qsizetype n, qsizetype i, char *out, size_t room) {
+#if defined(__SSE2__)
+    if (room < 14 || i + 16 > n)
+        return 0;
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+    const unsigned high = unsigned(_mm_movemask_epi8(v));
+    const unsigned blank = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
+    const unsigned low = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(' ')), v)));
+    // A blank counts when a byte above the blank follows it within these sixteen.
+    const unsigned stop = high | (blank & ((low >> 1) | 0x8000u));
+    const qsizetype run = stop ? qsizetype(__builtin_ctz(stop)) : 16;
+    if (run == 0)
+        return 0;
+    const __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('z' + 1)));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_sub_epi8(v, _mm_and_si128(lower, _mm_set1_epi8(32))));
+    return run;
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(n);
+    Q_UNUSED(i);
+    Q_UNUSED(out);
+    Q_UNUSED(room);
+    return 0;
+#endif
+}
+
 // The key of a line given as text.
 size_t TextKey(QStringView line, char *out, size_t limit, bool &cut) {
-    return BuildKey(line.size(), [&](qsizetype i) { return line[i].unicode(); }, PutKeyChar, out, limit, cut);
+    return BuildKey(line.size(), [&](qsizetype i) { return line[i].unicode(); }, PutKeyChar, NoSameRun, out, limit,
+                    cut);
 }
 
 // The key of a line given as Windows-1252 bytes: a byte compares with the blank as its
@@ -338,7 +386,7 @@ size_t AnsiKey(const char *data, qsizetype n, char *out, size_t limit, bool &cut
             std::memcpy(to, e.bytes, 3);
             return size_t(e.length);
         },
-        out, limit, cut);
+        [&](qsizetype i, char *to, size_t room) { return AnsiSameRun(data, n, i, to, room); }, out, limit, cut);
 }
 
 } // namespace
@@ -385,15 +433,23 @@ void ScratchFile::clear() {
     swap(empty);
 }
 
-void ScratchFile::append(const char *data, qsizetype length) {
+std::string &ScratchFile::tail() {
     if (!m_opened) {
         m_opened = true;
         m_fd = OpenScratchFile();
     }
-    (m_fd >= 0 ? m_pending : m_memory).append(data, size_t(length));
+    return m_fd >= 0 ? m_pending : m_memory;
+}
+
+void ScratchFile::appended(qsizetype length) {
     m_size += length;
     if (qsizetype(m_pending.size()) >= kFlushBytes)
         flush();
+}
+
+void ScratchFile::append(const char *data, qsizetype length) {
+    tail().append(data, size_t(length));
+    appended(length);
 }
 
 void ScratchFile::flush() const {
@@ -488,6 +544,27 @@ void LineStore::appendAnsi(const char *data, qsizetype length) {
     m_file.append(data, length);
 }
 
+void LineStore::appendAnsi(const RecordText &text, const char *record, const RecordLayout &layout) {
+    if (!m_order.empty())
+        m_order.release();
+    // Built where the file's bytes wait to be written; a failure takes the piece back (keys
+    // missing for some lines are read back from the file by the sort).
+    std::string &to = m_file.tail();
+    const size_t from = to.size();
+    try {
+        text.append(record, layout, to);
+        if (m_sortable) {
+            Head &h = m_heads.grow();
+            h.length = quint8(AnsiKey(to.data() + from, qsizetype(to.size() - from), h.key, Head::Size, h.cut));
+        }
+        m_start.push_back(m_file.size() | AnsiLine);
+    } catch (...) {
+        to.resize(from);
+        throw;
+    }
+    m_file.appended(qsizetype(to.size() - from));
+}
+
 void LineStore::append(const QStringList &lines) {
     for (const QString &l : lines)
         append(QStringView(l));
@@ -570,7 +647,7 @@ void LineStore::keyWindows(const std::vector<quint32> &lines, size_t from, std::
                                 std::memcpy(&c, bytes + 2 * i, sizeof c);
                                 return c;
                             },
-                            PutKeyChar, key.data(), from + Head::Size, cut);
+                            PutKeyChar, NoSameRun, key.data(), from + Head::Size, cut);
         Head &h = out[k];
         h.length = quint8(length > from ? length - from : 0);
         std::memcpy(h.key, key.data() + from, h.length);
@@ -631,8 +708,12 @@ void LineStore::sortRange(SortItem *items, SortItem *spare, size_t begin, size_t
     };
     auto agree = [](const SortItem &x, const SortItem &y) { return x.bytes == y.bytes && x.tag == y.tag; };
 
-    for (size_t k = begin; k < end; ++k)
+    for (size_t k = begin; k < end; ++k) {
+        // Past the first bytes the items are no longer in the order of their heads.
+        if (!heads.lines && k + 16 < end)
+            __builtin_prefetch(heads.heads + items[k + 16].line);
         load(items[k], depth);
+    }
     // Items come in appending order within a range, so a stable order on (bytes, tag) is the
     // order of `less`.
     if (end - begin >= 4096)
@@ -803,16 +884,16 @@ FontStyle ListLineFont() { return CourierNew(11, false, false); }
 
 void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept, const RecordText &line,
                LineStore &out) {
-    std::string bytes;
+    std::vector<int> touched;
+    line.touched(layout, touched);
     ArchiveFile archive(path, layout.size());
-    archive.scan([&](int, const char *data) {
-        if (accept && !accept(RecordView(layout, data)))
+    archive.scan(
+        [&](int, const char *data) {
+            if (!accept || accept(RecordView(layout, data)))
+                out.appendAnsi(line, data, layout);
             return true;
-        bytes.clear();
-        line.append(data, layout, bytes);
-        out.appendAnsi(bytes.data(), qsizetype(bytes.size()));
-        return true;
-    });
+        },
+        touched);
     archive.close();
 }
 
@@ -838,6 +919,8 @@ void LookupLine(const QString &path, const RecordLayout &layout, const RecordTex
     const bool possible = AnsiCanEncode(wanted);
     const QByteArray want = AnsiEncode(wanted);
     std::string bytes;
+    std::vector<int> touched;
+    line.touched(layout, touched);
     ArchiveFile archive(path, layout.size());
     if (possible)
         archive.scan([&](int number, const char *data) {
@@ -851,7 +934,7 @@ void LookupLine(const QString &path, const RecordLayout &layout, const RecordTex
             if (e - b == want.size() && std::memcmp(bytes.data() + b, want.constData(), size_t(e - b)) == 0)
                 writeBack(RecordView(layout, data), number);
             return true;
-        });
+        }, touched);
     archive.close();
 }
 

@@ -82,6 +82,8 @@ public:
     // Appends the text of `record` as Windows-1252 bytes.
     void append(const char *record, const RecordLayout &layout, std::string &out) const;
     QString text(const RecordView &record) const;
+    // Adds the offsets of the fields it reads to `offsets` (for ArchiveFile::scan).
+    void touched(const RecordLayout &layout, std::vector<int> &offsets) const;
 private:
     struct Step {
         enum Kind { Literal, Field, Mark, Pad } kind;
@@ -116,6 +118,9 @@ public:
     void clear();
     qint64 size() const { return m_size; }
     void append(const char *data, qsizetype length);
+    // The bytes appended next: what is added to `tail()` is handed on by `appended(n)`.
+    std::string &tail();
+    void appended(qsizetype length);
     void readAt(qint64 offset, char *data, qint64 length) const; // std::runtime_error on failure
 private:
     void flush() const;
@@ -206,6 +211,8 @@ public:
     void append(const QStringList &lines);
     // A line given as Windows-1252 bytes (kept as such: half the bytes of a text).
     void appendAnsi(const char *data, qsizetype length);
+    // The line `text` makes of `record`, built where it is kept.
+    void appendAnsi(const RecordText &text, const char *record, const RecordLayout &layout);
     int count() const { return int(m_start.size()); }
     int size() const { return count(); }
     bool isEmpty() const { return m_start.empty(); }

@@ -68,7 +68,7 @@ MonthlyIncomeScan ArchiveIncomeScan(const RecordLayout &layout) {
             if (const int m = IncomeMonth(r.bytes(date), year))
                 income.addToMonth(m, TextToNumber(r.bytes(total)));
             return true;
-        });
+        }, {layout.offset(date), layout.offset(total)});
         archive.close();
         return income.sums();
     };

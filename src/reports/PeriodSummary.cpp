@@ -152,7 +152,10 @@ SummaryScan ScanSummary(const QString &path, SummaryKind kind, SummaryPeriod per
         DocumentLineText(kind == SummaryKind::Invoices ? DocumentKindId::Invoice : DocumentKindId::Receipt);
     const RecordLayout &layout = DocumentLayout();
     const PeriodFilter filter(period, wantedPeriod, wantedYear);
-    std::string bytes;
+    std::vector<int> touched{layout.offset(DocumentField::Data)};
+    line.touched(layout, touched);
+    for (const int field : kTotalFields)
+        touched.push_back(layout.offset(field));
     try {
         ArchiveFile archive(path, layout.size());
         archive.scan([&](int, const char *data) {
@@ -164,9 +167,7 @@ SummaryScan ScanSummary(const QString &path, SummaryKind kind, SummaryPeriod per
             if (!filter.listed(date))
                 return true;
             // The line goes in first: after a bad total it names the faulty document.
-            bytes.clear();
-            line.append(data, layout, bytes);
-            scan.lines.appendAnsi(bytes.data(), qsizetype(bytes.size()));
+            scan.lines.appendAnsi(line, data, layout);
             for (int i = 0; i < 4; ++i) {
                 const std::optional<long double> value = TextToNumber(r.bytes(kTotalFields[i]));
                 if (!value) {
@@ -178,7 +179,7 @@ SummaryScan ScanSummary(const QString &path, SummaryKind kind, SummaryPeriod per
                 scan.sums[i] += double(*value);
             }
             return true;
-        });
+        }, touched);
         archive.close();
     } catch (const ArchiveAccessError &) {
         scan.outcome = SummaryScan::Outcome::AccessFailure;

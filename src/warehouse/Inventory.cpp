@@ -31,16 +31,15 @@ InventoryResult LoadInventory(const QString &path, const QString &typed) {
     const RecordLayout &layout = ArticleLayout();
     const RecordText &line = InventoryText();
     const TypeFilter filter(typed);
-    std::string bytes;
+    std::vector<int> touched{layout.offset(ArticleField::Tipologia), layout.offset(ArticleField::Valore)};
+    line.touched(layout, touched);
     try {
         ArchiveFile file(path, layout.size());
         file.scan([&](int number, const char *data) {
             const RecordView r(layout, data);
             if (!filter.listed(r))
                 return true;
-            bytes.clear();
-            line.append(data, layout, bytes);
-            out.lines.appendAnsi(bytes.data(), qsizetype(bytes.size()));
+            out.lines.appendAnsi(line, data, layout);
             const auto value = TextToNumber(r.bytes(ArticleField::Valore));
             if (!value) {
                 out.complete = false;
@@ -50,7 +49,7 @@ InventoryResult LoadInventory(const QString &path, const QString &typed) {
             }
             out.total += double(*value);
             return true;
-        });
+        }, touched);
     } catch (const std::exception &) {
         out.complete = false;
         out.failedRecord = 0;

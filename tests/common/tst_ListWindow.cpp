@@ -163,9 +163,12 @@ private slots:
             const int length = random.bounded(48);
             const int letters = random.bounded(4) == 0 ? int(alphabet.size()) : ansiLetters;
             for (int k = 0; k < length; ++k) {
-                // Runs of blanks of every length, across the sixteen a count byte holds.
+                // Runs of blanks of every length, across the sixteen a count byte holds, and
+                // words long enough to be keyed many bytes at a time.
                 if (random.bounded(8) == 0)
                     line += QString(random.bounded(40), ' ');
+                else if (random.bounded(8) == 0)
+                    line += QString("Pavilion 15 x360 Rossi&Figli ZENBOOK zz").mid(random.bounded(20), random.bounded(24));
                 else
                     line += alphabet[random.bounded(letters)];
             }
