@@ -12,6 +12,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace orb {
 namespace {
@@ -21,13 +24,58 @@ namespace {
 // "\@" of its style class (in the head). Number cells carry none, so that the readers take
 // them as numbers.
 constexpr QByteArrayView kTextStyle(R"(<style>td.t{text-align:left;mso-number-format:"\@";}</style>)");
-constexpr QByteArrayView kTextCell(R"(<td class=t sdnum="1040;0;@">)");
-constexpr QByteArrayView kNumberCell(R"(<td style="text-align: left;">)");
-constexpr QByteArrayView kAmountCell(R"(<td style="text-align: right;">)");
-constexpr QByteArrayView kCellEnd("</td>");
+// A tag padded to a fixed size, so that a cell copies it whole without a length to follow.
+struct CellPiece {
+    static constexpr size_t Room = 32;
+    char bytes[Room];
+    size_t size;
+    QByteArrayView view() const { return QByteArrayView(bytes, qsizetype(size)); }
+};
+template <size_t N>
+constexpr CellPiece Piece(const char (&text)[N]) {
+    static_assert(N - 1 <= CellPiece::Room);
+    CellPiece piece{};
+    for (size_t i = 0; i + 1 < N; ++i)
+        piece.bytes[i] = text[i];
+    piece.size = N - 1;
+    return piece;
+}
+constexpr CellPiece kTextCell = Piece(R"(<td class=t sdnum="1040;0;@">)");
+constexpr CellPiece kNumberCell = Piece(R"(<td style="text-align: left;">)");
+constexpr CellPiece kAmountCell = Piece(R"(<td style="text-align: right;">)");
+constexpr CellPiece kCellEnd = Piece("</td>");
 
-QByteArrayView CellOpening(const ExportColumn &c) {
+const CellPiece &CellOpening(const ExportColumn &c) {
     return c.alignRight ? kAmountCell : c.number ? kNumberCell : kTextCell;
+}
+
+constexpr std::array<bool, 256> kSpecial = [] {
+    std::array<bool, 256> s{};
+    s['&'] = s['<'] = s['>'] = s['"'] = true;
+    return s;
+}();
+
+// Where the first of &, <, > and " is among the `n` bytes at `s` (n when none). Reads up to
+// fifteen bytes past them: `s` must have that room.
+size_t FirstSpecial(const char *s, size_t n) {
+#if defined(__SSE2__)
+    for (size_t i = 0; i < n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+        const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), _mm_cmpeq_epi8(v, _mm_set1_epi8('<'))),
+                                           _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('>')), _mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
+        unsigned bits = unsigned(_mm_movemask_epi8(found));
+        if (n - i < 16)
+            bits &= (1u << (n - i)) - 1;
+        if (bits)
+            return i + size_t(__builtin_ctz(bits));
+    }
+    return n;
+#else
+    size_t i = 0;
+    while (i < n && !kSpecial[static_cast<unsigned char>(s[i])])
+        ++i;
+    return i;
+#endif
 }
 
 // A temporary file beside the target that replaces it by a rename once complete; dropped
@@ -112,31 +160,36 @@ public:
     void text(const QString &t) { bytes(AnsiEncode(t)); }
     // A data cell: its opening, its text trimmed of blanks and control bytes with &, <, > and "
     // as references, its end.
-    void ansiCell(QByteArrayView opening, QByteArrayView cell) {
+    void ansiCell(const CellPiece &opening, QByteArrayView cell) {
         qsizetype b = 0, e = cell.size();
         while (b < e && static_cast<unsigned char>(cell[b]) <= 32)
             ++b;
         while (e > b && static_cast<unsigned char>(cell[e - 1]) <= 32)
             --e;
-        // At most six bytes of file for a byte of text ("&quot;").
-        room(size_t(opening.size()) + size_t(e - b) * 6 + kCellEnd.size());
+        const size_t n = size_t(e - b);
+        // At most six bytes of file for a byte of text ("&quot;"), and the whole pieces.
+        room(2 * CellPiece::Room + n * 6 + 16);
         char *out = m_buffer.data() + m_used;
-        std::memcpy(out, opening.data(), size_t(opening.size()));
-        out += opening.size();
-        const char *p = cell.data();
-        for (qsizetype i = b; i < e; ++i) {
+        std::memcpy(out, opening.bytes, CellPiece::Room);
+        out += opening.size;
+        // The text goes as it is, then from its first special byte on, byte by byte.
+        const char *p = cell.data() + b;
+        std::memcpy(out, p, n);
+        size_t i = FirstSpecial(out, n);
+        out += i;
+        for (; i < n; ++i) {
             const char c = p[i];
             if (!kSpecial[static_cast<unsigned char>(c)]) {
                 *out++ = c;
                 continue;
             }
             const char *entity = c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : "&quot;";
-            const size_t n = std::strlen(entity);
-            std::memcpy(out, entity, n);
-            out += n;
+            const size_t length = std::strlen(entity);
+            std::memcpy(out, entity, length);
+            out += length;
         }
-        std::memcpy(out, kCellEnd.data(), size_t(kCellEnd.size()));
-        out += kCellEnd.size();
+        std::memcpy(out, kCellEnd.bytes, CellPiece::Room);
+        out += kCellEnd.size;
         m_used = size_t(out - m_buffer.data());
     }
     void flush() {
@@ -147,11 +200,6 @@ public:
 
 private:
     static constexpr size_t kBlock = 1 << 20, kSlack = 64 << 10;
-    static constexpr std::array<bool, 256> kSpecial = [] {
-        std::array<bool, 256> s{};
-        s['&'] = s['<'] = s['>'] = s['"'] = true;
-        return s;
-    }();
     // Room for `n` more bytes: a full block is handed on first, a piece larger than the
     // buffer grows it.
     void room(size_t n) {
@@ -222,9 +270,9 @@ void Produce(SheetWriter &w, const QString &sheetName, const QVector<ExportColum
     for (int r = 0; r < rows; ++r) {
         w.raw("<tr>");
         for (int c = 0; c < columns.size(); ++c) {
-            w.bytes(CellOpening(columns[c]));
+            w.bytes(CellOpening(columns[c]).view());
             w.text(EscapeCell(Trim(cell(r, c))));
-            w.bytes(kCellEnd);
+            w.bytes(kCellEnd.view());
         }
         w.raw("</tr>");
     }
@@ -235,11 +283,14 @@ void ProduceAnsi(SheetWriter &w, const QString &sheetName, const QVector<ExportC
                  const AnsiRowSource &source) {
     Head(w, sheetName, columns);
     std::vector<QByteArrayView> cells;
+    std::vector<const CellPiece *> openings;
+    for (const ExportColumn &c : columns)
+        openings.push_back(&CellOpening(c));
     for (int r = 0; r < rows; ++r) {
         source(r, cells);
         w.raw("<tr>");
-        for (int c = 0; c < columns.size(); ++c)
-            w.ansiCell(CellOpening(columns[c]), size_t(c) < cells.size() ? cells[size_t(c)] : QByteArrayView());
+        for (size_t c = 0; c < openings.size(); ++c)
+            w.ansiCell(*openings[c], c < cells.size() ? cells[c] : QByteArrayView());
         w.raw("</tr>");
     }
     Tail(w);

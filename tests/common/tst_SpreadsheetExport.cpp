@@ -1,8 +1,10 @@
 #include "FakeServices.h"
 #include "common/SpreadsheetExport.h"
+#include "platform/Ansi.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTest>
 #include <stdexcept>
 
@@ -53,6 +55,33 @@ private slots:
                                     Tail;
         QCOMPARE(bytes, expected);
         QVERIFY(!bytes.contains('\n') && !bytes.contains('\r'));
+    }
+
+    // Cells given as bytes are written as the same cells given as texts: references for &, <,
+    // > and " wherever they fall in short and long cells, blanks and controls trimmed.
+    void bytesAndTextsGiveOneFile() {
+        QRandomGenerator random(5);
+        const QByteArray alphabet("ab Z09&<>\"\x01\xE8\x80 ");
+        QList<QByteArrayList> rows;
+        for (int r = 0; r < 400; ++r) {
+            QByteArrayList row;
+            for (int c = 0; c < 2; ++c) {
+                QByteArray cell;
+                for (int k = random.bounded(r % 3 == 0 ? 70 : 18); k > 0; --k)
+                    cell += random.bounded(6) ? char(alphabet[random.bounded(4)]) : alphabet[random.bounded(alphabet.size())];
+                row << cell;
+            }
+            rows << row;
+        }
+        const QByteArray asBytes = SpreadsheetBytesAnsi("Foglio", Columns, int(rows.size()),
+                                                        [&](int r, std::vector<QByteArrayView> &cells) {
+                                                            cells.assign(rows[r].begin(), rows[r].end());
+                                                        });
+        const QByteArray asTexts = SpreadsheetBytes("Foglio", Columns, int(rows.size()), [&](int r, int c) {
+            return AnsiDecode(rows[r][c].constData(), rows[r][c].size());
+        });
+        QCOMPARE(asBytes, asTexts);
+        QVERIFY(asBytes.contains("&quot;") && asBytes.contains("&amp;") && asBytes.contains("&lt;"));
     }
 
     // A number aligned left (a stock, an hour count) is left for the readers to take as a
