@@ -293,7 +293,8 @@ double WriteAndSync(const QString &folder, qint64 bytes) {
 }
 
 // The export window: its preview filled on show, then the export file, against writing and
-// syncing the same number of bytes.
+// syncing the same number of bytes. Both are the best of three: the time a sync waits on
+// this shared disk varies by more than the export's own work.
 void Export(const QString &name, const std::function<void()> &command) {
     Open(command, [&](QDialog *d) {
         auto *w = As<ExportWindow>(d);
@@ -301,14 +302,18 @@ void Export(const QString &name, const std::function<void()> &command) {
             return Count(w->rows().rows(), "rows") + QStringLiteral(" x %1").arg(w->rows().columns());
         });
         const QString file = programFile(w->options().fileName);
-        QFile::remove(file);
-        const double ms = Time([&] { w->cmdEsportaClick(); });
-        const qint64 size = QFileInfo(file).size();
+        double ms = 1e100;
+        qint64 size = 0;
+        for (int round = 0; round < 3; ++round) {
+            QFile::remove(file);
+            ms = std::min(ms, Time([&] { w->cmdEsportaClick(); }));
+            size = QFileInfo(file).size();
+        }
         const double writeMs = WriteAndSync(services().programFolder(), size);
         PrintLine(QStringLiteral("write and fsync a file of the export's size"), writeMs,
                   QStringLiteral("%1 MB, best of three").arg(size / 1e6, 0, 'f', 1));
         PrintLine(name + QStringLiteral(" file write"), ms,
-                  Produced(size > 0, QStringLiteral("%1 MB").arg(size / 1e6, 0, 'f', 1)), writeMs);
+                  Produced(size > 0, QStringLiteral("%1 MB, best of three").arg(size / 1e6, 0, 'f', 1)), writeMs);
         QFile::remove(file);
     });
 }
