@@ -6,6 +6,13 @@
 #include <QFile>
 
 #include <cerrno>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
@@ -329,30 +336,133 @@ bool ArchiveFile::update(int index, const std::function<bool(QByteArray &record)
     return true;
 }
 
+namespace {
+
+// The blocks of a long scan read by a thread of its own, a few ahead of the one gone through,
+// so that the copy from the system's cache and the work on the records overlap.
+class ReadAhead {
+public:
+    ReadAhead(int blocks, size_t bytes, std::function<void(int block, char *into)> read)
+        : m_blocks(blocks), m_read(std::move(read)) {
+        for (std::vector<char> &slot : m_slots)
+            slot.resize(bytes);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~ReadAhead() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    ReadAhead(const ReadAhead &) = delete;
+    ReadAhead &operator=(const ReadAhead &) = delete;
+
+    // Block `b`'s bytes once read; its read's failure is thrown here.
+    const char *take(int b) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_ready > b || m_failed; });
+        if (m_ready <= b)
+            std::rethrow_exception(m_failure);
+        return m_slots[size_t(b % kSlots)].data();
+    }
+    // Block `b` is gone through: its slot can take another.
+    void release(int b) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_released = b + 1;
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    void run() {
+        for (int b = 0; b < m_blocks; ++b) {
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [&] { return b - m_released < kSlots || m_stop; });
+                if (m_stop)
+                    return;
+            }
+            try {
+                m_read(b, m_slots[size_t(b % kSlots)].data());
+            } catch (...) {
+                std::lock_guard lock(m_mutex);
+                m_failure = std::current_exception();
+                m_failed = true;
+                m_changed.notify_all();
+                return;
+            }
+            {
+                std::lock_guard lock(m_mutex);
+                m_ready = b + 1;
+            }
+            m_changed.notify_all();
+        }
+    }
+
+    static constexpr int kSlots = 4;
+    const int m_blocks;
+    const std::function<void(int, char *)> m_read;
+    std::vector<char> m_slots[kSlots];
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_ready = 0, m_released = 0;
+    bool m_stop = false, m_failed = false;
+    std::exception_ptr m_failure;
+    std::thread m_thread;
+};
+
+} // namespace
+
 void ArchiveFile::scan(const std::function<bool(int number, const char *data)> &fn, const std::vector<int> &touched) {
     const int total = count();
     if (total == 0)
         return;
-    // Small enough that a block is still in the core's own cache when its records are read.
+    // Blocks of half a mebibyte: a long scan never holds a writer up for long, and a block is
+    // still in the cache when its records are gone through.
     constexpr qint64 kBlockBytes = 1 << 19;
     const int perBlock = int(qMax<qint64>(1, kBlockBytes / m_recordSize));
-    std::vector<char> buffer(size_t(qMin(perBlock, total)) * size_t(m_recordSize));
-    for (int first = 0; first < total; first += perBlock) {
-        const int n = qMin(perBlock, total - first);
-        {
-            // One block at a time: a long scan never holds a writer up for long.
-            const qint64 offset = qint64(first) * m_recordSize, length = qint64(n) * m_recordSize;
-            FileLock lock(m_fd, m_path, F_RDLCK, offset, length);
-            readAt(offset, buffer.data(), length);
-        }
-        const char *p = buffer.data();
+    const int blocks = (total - 1) / perBlock + 1;
+    auto inBlock = [&](int b) { return qMin(perBlock, total - b * perBlock); };
+    auto read = [&](int b, char *into) {
+        const qint64 offset = qint64(b) * perBlock * m_recordSize, length = qint64(inBlock(b)) * m_recordSize;
+        FileLock lock(m_fd, m_path, F_RDLCK, offset, length);
+        readAt(offset, into, length);
+    };
+    auto goThrough = [&](int b, const char *p) {
+        const int n = inBlock(b);
         for (int i = 0; i < n; ++i, p += m_recordSize) {
             if (i + 2 < n)
                 for (const int offset : touched)
                     __builtin_prefetch(p + 2 * m_recordSize + offset);
-            if (!fn(first + i + 1, p))
-                return;
+            if (!fn(b * perBlock + i + 1, p))
+                return false;
         }
+        return true;
+    };
+    std::optional<ReadAhead> ahead;
+    if (blocks >= 4) {
+        try {
+            ahead.emplace(blocks, size_t(perBlock) * size_t(m_recordSize), read);
+        } catch (const std::system_error &) {
+            // No thread to be had: the blocks are read in turn.
+        }
+    }
+    if (ahead) {
+        for (int b = 0; b < blocks; ++b) {
+            if (!goThrough(b, ahead->take(b)))
+                return;
+            ahead->release(b);
+        }
+        return;
+    }
+    std::vector<char> buffer(size_t(inBlock(0)) * size_t(m_recordSize));
+    for (int b = 0; b < blocks; ++b) {
+        read(b, buffer.data());
+        if (!goThrough(b, buffer.data()))
+            return;
     }
 }
 

@@ -407,6 +407,34 @@ private slots:
         QCOMPARE(calls, 0);
     }
 
+    // An archive cut short during a scan gives the records before the cut, in order, then an
+    // access failure. (Cut here without the lock another workstation would take, so a
+    // record being read at that moment may come cut: only the numbers are checked.)
+    void scanOfAnArchiveCutShortFails() {
+        const int size = kRecordSize, total = 1200;
+        const QString p = path("tagliato.pro");
+        {
+            QByteArray all;
+            for (int i = 1; i <= total; ++i)
+                all += recordOf(size, 'k', i);
+            orbtest::writeFile(p, all);
+        }
+        ArchiveFile f(p, size);
+        int expected = 1;
+        bool inOrder = true, cut = false;
+        QVERIFY_THROWS_EXCEPTION(ArchiveAccessError, f.scan([&](int number, const char *data) {
+            if (number == 1) {
+                cut = QByteArray(data, size) == recordOf(size, 'k', 1) &&
+                      ::truncate(QFile::encodeName(p).constData(), size) == 0;
+            }
+            inOrder = inOrder && number == expected++;
+            return true;
+        }));
+        QVERIFY(cut);
+        QVERIFY(inOrder);
+        QVERIFY(expected > 2 && expected <= total);
+    }
+
     void twoProcessesAppendingGetEveryRecord() {
         const QString p = path("concorrenza.pro"), go = path("go");
         const int n = 300;
