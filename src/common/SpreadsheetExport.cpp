@@ -174,7 +174,8 @@ public:
         out += opening.size;
         // The text goes as it is, then from its first special byte on, byte by byte.
         const char *p = cell.data() + b;
-        std::memcpy(out, p, n);
+        if (n > 0) // an empty cell may have no bytes at all
+            std::memcpy(out, p, n);
         size_t i = FirstSpecial(out, n);
         out += i;
         for (; i < n; ++i) {
