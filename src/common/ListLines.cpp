@@ -91,6 +91,21 @@ bool ContainsLoweredBytes(const char *text, int m, const QByteArray &lowNeedle) 
     return false;
 }
 
+// A-Z to a-z in [from, to), sixteen bytes at a time where it can.
+void LowerAsciiInPlace(char *from, char *to) {
+#if defined(__SSE2__)
+    for (; to - from >= 16; from += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+        const __m128i letter = _mm_sub_epi8(v, _mm_set1_epi8('A'));
+        const __m128i upper = _mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(25)), letter);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(from), _mm_add_epi8(v, _mm_and_si128(upper, _mm_set1_epi8(32))));
+    }
+#endif
+    for (; from < to; ++from)
+        if (static_cast<unsigned char>(*from - 'A') < 26)
+            *from = char(*from + 32);
+}
+
 QVector<FieldNeedle> Lowered(const QVector<CriterionValue> &criteria) {
     QVector<FieldNeedle> out;
     out.reserve(criteria.size());
@@ -830,9 +845,7 @@ int LineStore::findNext(int selected, const QString &s, bool sameAsLast) const {
                 ++k;
             char *runFrom = at(startOf(i)), *runTo = at(endOf(k - 1));
             if (ansiPossible) {
-                for (char *c = runFrom; c < runTo; ++c)
-                    if (static_cast<unsigned char>(*c - 'A') < 26)
-                        *c = char(*c + 32);
+                LowerAsciiInPlace(runFrom, runTo);
                 const size_t length = size_t(ansiNeedle.size());
                 int line = i;
                 for (const char *p = runFrom; p < runTo;) {
