@@ -10,12 +10,14 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <thread>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -343,10 +345,23 @@ namespace {
 class ReadAhead {
 public:
     ReadAhead(int blocks, size_t bytes, std::function<void(int block, char *into)> read)
-        : m_blocks(blocks), m_read(std::move(read)) {
-        for (std::vector<char> &slot : m_slots)
-            slot.resize(bytes);
-        m_thread = std::thread([this] { run(); });
+        : m_blocks(blocks), m_read(std::move(read)), m_bytes(bytes) {
+        // One mapping for the slots, in large pages where the system has them: a page fault
+        // costs more than the copy into its page.
+        m_mapped = (kSlots * bytes + kLargePage - 1) / kLargePage * kLargePage;
+        void *memory = ::mmap(nullptr, m_mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+        ::madvise(memory, m_mapped, MADV_HUGEPAGE);
+#endif
+        m_slots = static_cast<char *>(memory);
+        try {
+            m_thread = std::thread([this] { run(); });
+        } catch (...) {
+            ::munmap(m_slots, m_mapped);
+            throw;
+        }
     }
     ~ReadAhead() {
         {
@@ -355,6 +370,7 @@ public:
         }
         m_changed.notify_all();
         m_thread.join();
+        ::munmap(m_slots, m_mapped);
     }
     ReadAhead(const ReadAhead &) = delete;
     ReadAhead &operator=(const ReadAhead &) = delete;
@@ -365,7 +381,7 @@ public:
         m_changed.wait(lock, [&] { return m_ready > b || m_failed; });
         if (m_ready <= b)
             std::rethrow_exception(m_failure);
-        return m_slots[size_t(b % kSlots)].data();
+        return slot(b);
     }
     // Block `b` is gone through: its slot can take another.
     void release(int b) {
@@ -386,7 +402,7 @@ private:
                     return;
             }
             try {
-                m_read(b, m_slots[size_t(b % kSlots)].data());
+                m_read(b, slot(b));
             } catch (...) {
                 std::lock_guard lock(m_mutex);
                 m_failure = std::current_exception();
@@ -402,10 +418,15 @@ private:
         }
     }
 
+    char *slot(int b) const { return m_slots + size_t(b % kSlots) * m_bytes; }
+
     static constexpr int kSlots = 4;
+    static constexpr size_t kLargePage = size_t(2) << 20;
     const int m_blocks;
     const std::function<void(int, char *)> m_read;
-    std::vector<char> m_slots[kSlots];
+    const size_t m_bytes;
+    size_t m_mapped = 0;
+    char *m_slots = nullptr;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     int m_ready = 0, m_released = 0;
