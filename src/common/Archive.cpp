@@ -1,5 +1,6 @@
 #include "common/Archive.h"
 
+#include "common/BlockMemory.h"
 #include "common/Text.h"
 #include "platform/Ansi.h"
 
@@ -10,14 +11,12 @@
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <new>
 #include <optional>
 #include <system_error>
 #include <thread>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -346,20 +345,13 @@ class ReadAhead {
 public:
     ReadAhead(int blocks, size_t bytes, std::function<void(int block, char *into)> read)
         : m_blocks(blocks), m_read(std::move(read)), m_bytes(bytes) {
-        // One mapping for the slots, in large pages where the system has them: a page fault
-        // costs more than the copy into its page.
-        m_mapped = (kSlots * bytes + kLargePage - 1) / kLargePage * kLargePage;
-        void *memory = ::mmap(nullptr, m_mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (memory == MAP_FAILED)
-            throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-        ::madvise(memory, m_mapped, MADV_HUGEPAGE);
-#endif
-        m_slots = static_cast<char *>(memory);
+        // The slots in large pages where the system has them: a page fault costs more than
+        // the copy into its page.
+        m_slots = static_cast<char *>(GrowBlock(nullptr, 0, kSlots * bytes));
         try {
             m_thread = std::thread([this] { run(); });
         } catch (...) {
-            ::munmap(m_slots, m_mapped);
+            FreeBlock(m_slots, kSlots * m_bytes);
             throw;
         }
     }
@@ -370,7 +362,7 @@ public:
         }
         m_changed.notify_all();
         m_thread.join();
-        ::munmap(m_slots, m_mapped);
+        FreeBlock(m_slots, kSlots * m_bytes);
     }
     ReadAhead(const ReadAhead &) = delete;
     ReadAhead &operator=(const ReadAhead &) = delete;
@@ -421,11 +413,9 @@ private:
     char *slot(int b) const { return m_slots + size_t(b % kSlots) * m_bytes; }
 
     static constexpr int kSlots = 4;
-    static constexpr size_t kLargePage = size_t(2) << 20;
     const int m_blocks;
     const std::function<void(int, char *)> m_read;
     const size_t m_bytes;
-    size_t m_mapped = 0;
     char *m_slots = nullptr;
     std::mutex m_mutex;
     std::condition_variable m_changed;

@@ -3,6 +3,7 @@
 // by criteria, the look-up of a chosen line, find-next and the list printout.
 
 #include "common/Archive.h"
+#include "common/BlockMemory.h"
 #include "platform/Canvas.h"
 #include "platform/Services.h"
 
@@ -130,12 +131,6 @@ private:
     mutable std::string m_memory;
     qint64 m_size = 0;
 };
-
-// Memory for the large arrays of a list: mapped pages of their own above a mebibyte, grown by
-// remapping (never copied) and lent to the system's large pages, since touching new memory a
-// small page at a time costs more than filling it. Below a mebibyte, the heap's.
-void *GrowBlock(void *data, size_t oldBytes, size_t newBytes);
-void FreeBlock(void *data, size_t bytes);
 
 // An array of plain items for a list's millions of lines (GrowBlock's memory).
 template <class T>

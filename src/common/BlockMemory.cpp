@@ -1,0 +1,51 @@
+#include "common/BlockMemory.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <sys/mman.h>
+
+namespace orb {
+
+namespace {
+constexpr size_t kMappedBlock = size_t(1) << 20;
+constexpr size_t kLargePage = size_t(2) << 20;
+size_t MappedSize(size_t bytes) { return (bytes + kLargePage - 1) & ~(kLargePage - 1); }
+} // namespace
+
+void *GrowBlock(void *data, size_t oldBytes, size_t newBytes) {
+    if (newBytes < kMappedBlock) {
+        void *grown = std::realloc(data, newBytes);
+        if (!grown)
+            throw std::bad_alloc();
+        return grown;
+    }
+    const size_t mapped = MappedSize(newBytes);
+    void *grown;
+    if (oldBytes >= kMappedBlock) {
+        grown = ::mremap(data, MappedSize(oldBytes), mapped, MREMAP_MAYMOVE);
+    } else {
+        grown = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (grown != MAP_FAILED && oldBytes > 0) {
+            std::memcpy(grown, data, oldBytes);
+            std::free(data);
+        }
+    }
+    if (grown == MAP_FAILED)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    ::madvise(grown, mapped, MADV_HUGEPAGE); // a hint: large pages where the system has them
+#endif
+    return grown;
+}
+
+void FreeBlock(void *data, size_t bytes) {
+    if (!data)
+        return;
+    if (bytes >= kMappedBlock)
+        ::munmap(data, MappedSize(bytes));
+    else
+        std::free(data);
+}
+
+} // namespace orb
