@@ -431,9 +431,9 @@ void ArchiveFile::scan(const std::function<bool(int number, const char *data)> &
     const int total = count();
     if (total == 0)
         return;
-    // Blocks of half a mebibyte: a long scan never holds a writer up for long, and a block is
+    // Blocks of a mebibyte: a long scan never holds a writer up for long, and a block is
     // still in the cache when its records are gone through.
-    constexpr qint64 kBlockBytes = 1 << 19;
+    constexpr qint64 kBlockBytes = 1 << 20;
     const int perBlock = int(qMax<qint64>(1, kBlockBytes / m_recordSize));
     const int blocks = (total - 1) / perBlock + 1;
     auto inBlock = [&](int b) { return qMin(perBlock, total - b * perBlock); };

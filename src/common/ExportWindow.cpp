@@ -72,33 +72,13 @@ void PreviewRows::append(const QStringList &cells) {
     m_file.append(row.data(), qsizetype(row.size()));
 }
 
-void PreviewRows::appendRecord(const char *record, const RecordLayout &layout, const QVector<RecordText> &cells) {
-    // Built where the file's bytes wait to be written; a failure takes the piece back.
-    std::string &row = m_file.tail();
-    const size_t start = row.size();
-    try {
-        row.push_back(AnsiRow);
-        for (int c = 0; c < m_columns; ++c) {
-            // The cell is written in place after a length byte, which is set once it is known.
-            const size_t at = row.size();
-            row.push_back('\0');
-            if (c < cells.size())
-                cells[c].append(record, layout, row);
-            const size_t n = row.size() - at - 1;
-            if (n < 255) {
-                row[at] = char(n);
-            } else {
-                std::string length;
-                PutLength(length, quint32(n));
-                row.replace(at, 1, length);
-            }
-        }
-        m_start.push_back(m_file.size());
-    } catch (...) {
-        row.resize(start);
-        throw;
-    }
-    m_file.appended(qsizetype(row.size() - start));
+void PreviewRows::appendRecord(const char *record, const RecordWriter &cells) {
+    // Built where the file's bytes wait to be written; a failure leaves them unwritten.
+    char *const row = m_file.room(cells.most() + 1);
+    *row = AnsiRow;
+    const qsizetype n = cells.write(record, row + 1) - row;
+    m_start.push_back(m_file.size());
+    m_file.appended(n);
 }
 
 const char *PreviewRows::rowBytes(int row, bool ahead) const {
@@ -334,18 +314,14 @@ void ExportWindow::fillPreview() {
         m_rows.clear();
         m_readFailed = false;
         try {
-            const RecordLayout &records = layout();
-            const QVector<RecordText> &cells = cellTexts();
-            std::vector<int> touched;
-            for (const RecordText &cell : cells)
-                cell.touched(records, touched);
-            ArchiveFile archive(archivePath(), records.size());
+            const RecordWriter cells(layout(), cellTexts(), m_rows.columns());
+            ArchiveFile archive(archivePath(), layout().size());
             archive.scan(
                 [&](int, const char *data) {
-                    m_rows.appendRecord(data, records, cells);
+                    m_rows.appendRecord(data, cells);
                     return true;
                 },
-                touched);
+                cells.touched());
             archive.close();
         } catch (const std::exception &) {
             // The preview keeps the rows read before the failure; the window opens all the same.

@@ -52,8 +52,9 @@ public:
     int rows() const { return int(m_start.size()); }
     // Missing cells are empty, extra ones dropped.
     void append(const QStringList &cells);
-    // A row of the cells of `record` (Windows-1252), one per column.
-    void appendRecord(const char *record, const RecordLayout &layout, const QVector<RecordText> &cells);
+    // A row of the cells of `record` (Windows-1252), written by a row writer of as many
+    // columns.
+    void appendRecord(const char *record, const RecordWriter &cells);
     QString cell(int row, int column) const;
     // The cells of `row` in Windows-1252 (as written to a file), valid until the next call;
     // quickest when the rows are asked in order.

@@ -155,48 +155,196 @@ RecordText &RecordText::padded(int width, const RecordText &inner) {
     return *this;
 }
 
-void RecordText::append(const char *record, const RecordLayout &layout, std::string &out) const {
-    // One byte is one character, so widths count bytes.
-    size_t marks[8];
+QString RecordText::text(const RecordView &record) const {
+    const RecordWriter writer(record.layout(), *this);
+    std::string bytes(writer.most(), '\0');
+    const char *end = writer.write(record.data(), bytes.data());
+    QString out;
+    AppendAnsi(out, bytes.data(), end - bytes.data());
+    return out;
+}
+
+// ---------------------------------------------------------------- RecordWriter
+
+namespace {
+constexpr int kMaxDepth = 8;
+
+// Copies the n bytes of a field or a literal, mostly short ones, in a few overlapping moves
+// that stay within both ranges (the last record of a block ends its buffer).
+inline void CopyText(char *to, const char *from, size_t n) {
+#if defined(__SSE2__)
+    if (n >= 16) {
+        for (size_t i = 0; i + 16 < n; i += 16)
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + n - 16),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + n - 16)));
+        return;
+    }
+#endif
+    if (n >= 8) {
+        quint64 a, b;
+        std::memcpy(&a, from, 8);
+        std::memcpy(&b, from + n - 8, 8);
+        std::memcpy(to, &a, 8);
+        std::memcpy(to + n - 8, &b, 8);
+    } else if (n >= 4) {
+        quint32 a, b;
+        std::memcpy(&a, from, 4);
+        std::memcpy(&b, from + n - 4, 4);
+        std::memcpy(to, &a, 4);
+        std::memcpy(to + n - 4, &b, 4);
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+}
+
+// A field's bytes as TrimmedField gives them: (text, length).
+inline const char *Trimmed(const char *field, int capacity, size_t &length) {
+    size_t n = std::min<size_t>(static_cast<unsigned char>(field[0]), size_t(capacity));
+    const char *text = field + 1;
+    while (n > 0 && static_cast<unsigned char>(text[0]) <= 32)
+        ++text, --n;
+    while (n > 0 && static_cast<unsigned char>(text[n - 1]) <= 32)
+        --n;
+    length = n;
+    return text;
+}
+
+// Sets the length of the cell written after `at` up to `end`; returns the cell's new end.
+inline char *EndCell(char *at, char *end) {
+    const quint32 n = quint32(end - at - 1);
+    if (n < 255) {
+        *at = char(n);
+        return end;
+    }
+    std::memmove(at + 1 + sizeof n, at + 1, n);
+    *at = char(255);
+    std::memcpy(at + 1, &n, sizeof n);
+    return end + sizeof n;
+}
+} // namespace
+
+RecordWriter::RecordWriter(const RecordLayout &layout, const RecordText &text) {
     int depth = 0;
-    for (const Step &s : m_steps) {
+    add(text, layout, depth);
+    finish();
+}
+
+RecordWriter::RecordWriter(const RecordLayout &layout, const QVector<RecordText> &cells, int columns) {
+    for (int c = 0; c < columns; ++c) {
+        const bool single = c < cells.size() && cells[c].m_steps.size() == 1 &&
+                            cells[c].m_steps[0].kind == RecordText::Step::Field &&
+                            layout.field(cells[c].m_steps[0].value).capacity < 255;
+        if (single) {
+            // Mostly a field alone: its length is known before its bytes are written.
+            const int field = cells[c].m_steps[0].value;
+            add({Op::FieldCell, quint8(layout.field(field).capacity), layout.offset(field), nullptr});
+            m_most += 1;
+            continue;
+        }
+        add({Op::CellStart, 0, 0, nullptr});
+        if (c < cells.size()) {
+            int depth = 0;
+            add(cells[c], layout, depth);
+        }
+        add({Op::CellEnd, 0, 0, nullptr});
+        m_most += 5;
+    }
+    finish();
+}
+
+void RecordWriter::finish() {
+    size_t at = 0;
+    for (Op &op : m_ops)
+        if (op.kind == Op::Literal) {
+            op.literal = m_literals.data() + at;
+            at += size_t(op.value);
+        }
+}
+
+void RecordWriter::add(Op op) {
+    if (op.kind == Op::Field || op.kind == Op::FieldCell) {
+        if (std::find(m_touched.begin(), m_touched.end(), op.value) == m_touched.end())
+            m_touched.push_back(op.value);
+        m_most += op.capacity;
+    }
+    m_ops.push_back(op);
+}
+
+void RecordWriter::add(const RecordText &text, const RecordLayout &layout, int &depth) {
+    for (const RecordText::Step &s : text.m_steps) {
         switch (s.kind) {
-        case Step::Literal:
-            out.append(s.literal.constData(), size_t(s.literal.size()));
+        case RecordText::Step::Literal:
+            // Pointed to by finish(), once all are in.
+            m_literals.append(s.literal.constData(), size_t(s.literal.size()));
+            add({Op::Literal, 0, qint32(s.literal.size()), nullptr});
+            m_most += size_t(s.literal.size());
             break;
-        case Step::Field: {
-            const QByteArrayView text = TrimmedField(record, layout, s.value);
-            out.append(text.data(), size_t(text.size()));
+        case RecordText::Step::Field:
+            add({Op::Field, quint8(std::min(layout.field(s.value).capacity, 255)), layout.offset(s.value), nullptr});
             break;
-        }
-        case Step::Mark:
-            if (depth == 8)
+        case RecordText::Step::Mark:
+            if (depth == kMaxDepth)
                 throw std::invalid_argument("record text nested too deep");
-            marks[depth++] = out.size();
+            ++depth;
+            add({Op::Mark, 0, 0, nullptr});
             break;
-        case Step::Pad: {
-            const size_t from = marks[--depth], width = size_t(std::max(0, s.value));
-            if (out.size() - from >= width)
-                out.resize(from + width);
-            else
-                out.append(from + width - out.size(), ' ');
+        case RecordText::Step::Pad:
+            --depth;
+            add({Op::Pad, 0, std::max(0, s.value), nullptr});
+            m_most += size_t(std::max(0, s.value));
             break;
-        }
         }
     }
 }
 
-void RecordText::touched(const RecordLayout &layout, std::vector<int> &offsets) const {
-    for (const Step &s : m_steps)
-        if (s.kind == Step::Field && std::find(offsets.begin(), offsets.end(), layout.offset(s.value)) == offsets.end())
-            offsets.push_back(layout.offset(s.value));
-}
-
-QString RecordText::text(const RecordView &record) const {
-    std::string bytes;
-    append(record.data(), record.layout(), bytes);
-    QString out;
-    AppendAnsi(out, bytes.data(), qsizetype(bytes.size()));
+char *RecordWriter::write(const char *record, char *out) const {
+    // One byte is one character, so widths count bytes.
+    char *marks[kMaxDepth];
+    int depth = 0;
+    char *cell = nullptr;
+    for (const Op &op : m_ops) {
+        switch (op.kind) {
+        case Op::Literal:
+            CopyText(out, op.literal, size_t(op.value));
+            out += op.value;
+            break;
+        case Op::Field: {
+            size_t n;
+            const char *text = Trimmed(record + op.value, op.capacity, n);
+            CopyText(out, text, n);
+            out += n;
+            break;
+        }
+        case Op::FieldCell: {
+            size_t n;
+            const char *text = Trimmed(record + op.value, op.capacity, n);
+            *out++ = char(n);
+            CopyText(out, text, n);
+            out += n;
+            break;
+        }
+        case Op::Mark:
+            marks[depth++] = out;
+            break;
+        case Op::Pad: {
+            char *const end = marks[--depth] + op.value;
+            if (out < end)
+                std::memset(out, ' ', size_t(end - out));
+            out = end;
+            break;
+        }
+        case Op::CellStart:
+            cell = out++;
+            break;
+        case Op::CellEnd:
+            out = EndCell(cell, out);
+            break;
+        }
+    }
     return out;
 }
 
@@ -396,8 +544,8 @@ ScratchFile::~ScratchFile() {
 void ScratchFile::swap(ScratchFile &other) noexcept {
     std::swap(m_fd, other.m_fd);
     std::swap(m_opened, other.m_opened);
-    m_pending.swap(other.m_pending);
-    m_memory.swap(other.m_memory);
+    m_buffer.swap(other.m_buffer);
+    std::swap(m_used, other.m_used);
     std::swap(m_size, other.m_size);
 }
 
@@ -406,31 +554,35 @@ void ScratchFile::clear() {
     swap(empty);
 }
 
-std::string &ScratchFile::tail() {
+char *ScratchFile::room(size_t most) {
     if (!m_opened) {
         m_opened = true;
         m_fd = OpenScratchFile();
     }
-    return m_fd >= 0 ? m_pending : m_memory;
+    // Grown by doubling and never shrunk: its bytes are written once before they are used.
+    if (m_buffer.size() - m_used < most)
+        m_buffer.resize(std::max(m_buffer.size() * 2, std::max<size_t>(m_used + most, 4096)));
+    return m_buffer.data() + m_used;
 }
 
 void ScratchFile::appended(qsizetype length) {
+    m_used += size_t(length);
     m_size += length;
-    if (qsizetype(m_pending.size()) >= kFlushBytes)
+    if (m_fd >= 0 && qsizetype(m_used) >= kFlushBytes)
         flush();
 }
 
 void ScratchFile::append(const char *data, qsizetype length) {
-    tail().append(data, size_t(length));
+    std::memcpy(room(size_t(length)), data, size_t(length));
     appended(length);
 }
 
 void ScratchFile::flush() const {
-    if (m_fd < 0 || m_pending.empty())
+    if (m_fd < 0 || m_used == 0)
         return;
-    const qint64 before = m_size - qint64(m_pending.size());
-    const char *p = m_pending.data();
-    qsizetype left = qsizetype(m_pending.size());
+    const qint64 before = m_size - qint64(m_used);
+    const char *p = m_buffer.data();
+    qsizetype left = qsizetype(m_used);
     while (left > 0) {
         const ssize_t w = ::pwrite(m_fd, p, size_t(left), off_t(m_size - left));
         if (w < 0 && errno == EINTR)
@@ -438,7 +590,7 @@ void ScratchFile::flush() const {
         if (w <= 0) {
             // A full temporary folder: what the file holds comes back to memory, and the
             // rest stays there.
-            std::string all(size_t(before), '\0');
+            std::string all(size_t(before) + m_used, '\0');
             qint64 done = 0;
             while (done < before) {
                 const ssize_t r = ::pread(m_fd, all.data() + done, size_t(before - done), off_t(done));
@@ -448,22 +600,22 @@ void ScratchFile::flush() const {
                     throw std::runtime_error("cannot read a scratch file");
                 done += r;
             }
-            all += m_pending;
+            std::memcpy(all.data() + before, m_buffer.data(), m_used);
             ::close(m_fd);
             m_fd = -1;
-            m_pending.clear();
-            m_memory.swap(all);
+            m_used = all.size();
+            m_buffer.swap(all);
             return;
         }
         p += w;
         left -= w;
     }
-    m_pending.clear();
+    m_used = 0;
 }
 
 void ScratchFile::readAt(qint64 offset, char *data, qint64 length) const {
     if (m_fd < 0) {
-        std::memcpy(data, m_memory.data() + offset, size_t(length));
+        std::memcpy(data, m_buffer.data() + offset, size_t(length));
         return;
     }
     flush();
@@ -517,25 +669,19 @@ void LineStore::appendAnsi(const char *data, qsizetype length) {
     m_file.append(data, length);
 }
 
-void LineStore::appendAnsi(const RecordText &text, const char *record, const RecordLayout &layout) {
+void LineStore::appendAnsi(const RecordWriter &text, const char *record) {
     if (!m_order.empty())
         m_order.release();
-    // Built where the file's bytes wait to be written; a failure takes the piece back (keys
+    // Built where the file's bytes wait to be written; a failure leaves them unwritten (keys
     // missing for some lines are read back from the file by the sort).
-    std::string &to = m_file.tail();
-    const size_t from = to.size();
-    try {
-        text.append(record, layout, to);
-        if (m_sortable) {
-            Head &h = m_heads.grow();
-            h.length = quint8(AnsiKey(to.data() + from, qsizetype(to.size() - from), h.key, Head::Size, h.cut));
-        }
-        m_start.push_back(m_file.size() | AnsiLine);
-    } catch (...) {
-        to.resize(from);
-        throw;
+    char *const to = m_file.room(text.most());
+    const qsizetype n = text.write(record, to) - to;
+    if (m_sortable) {
+        Head &h = m_heads.grow();
+        h.length = quint8(AnsiKey(to, n, h.key, Head::Size, h.cut));
     }
-    m_file.appended(qsizetype(to.size() - from));
+    m_start.push_back(m_file.size() | AnsiLine);
+    m_file.appended(n);
 }
 
 void LineStore::append(const QStringList &lines) {
@@ -855,16 +1001,15 @@ FontStyle ListLineFont() { return CourierNew(11, false, false); }
 
 void ScanLines(const QString &path, const RecordLayout &layout, const RecordFilter &accept, const RecordText &line,
                LineStore &out) {
-    std::vector<int> touched;
-    line.touched(layout, touched);
+    const RecordWriter writer(layout, line);
     ArchiveFile archive(path, layout.size());
     archive.scan(
         [&](int, const char *data) {
             if (!accept || accept(RecordView(layout, data)))
-                out.appendAnsi(line, data, layout);
+                out.appendAnsi(writer, data);
             return true;
         },
-        touched);
+        writer.touched());
     archive.close();
 }
 
@@ -889,15 +1034,12 @@ void LookupLine(const QString &path, const RecordLayout &layout, const RecordTex
     const QString wanted = Trim(chosen);
     const bool possible = AnsiCanEncode(wanted);
     const QByteArray want = AnsiEncode(wanted);
-    std::string bytes;
-    std::vector<int> touched;
-    line.touched(layout, touched);
+    const RecordWriter writer(layout, line);
+    std::string bytes(writer.most(), '\0');
     ArchiveFile archive(path, layout.size());
     if (possible)
         archive.scan([&](int number, const char *data) {
-            bytes.clear();
-            line.append(data, layout, bytes);
-            qsizetype b = 0, e = qsizetype(bytes.size());
+            qsizetype b = 0, e = writer.write(data, bytes.data()) - bytes.data();
             while (b < e && static_cast<unsigned char>(bytes[b]) <= 32)
                 ++b;
             while (e > b && static_cast<unsigned char>(bytes[e - 1]) <= 32)
@@ -905,7 +1047,7 @@ void LookupLine(const QString &path, const RecordLayout &layout, const RecordTex
             if (e - b == want.size() && std::memcmp(bytes.data() + b, want.constData(), size_t(e - b)) == 0)
                 writeBack(RecordView(layout, data), number);
             return true;
-        }, touched);
+        }, writer.touched());
     archive.close();
 }
 

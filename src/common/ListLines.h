@@ -80,18 +80,48 @@ public:
     RecordText &text(const QString &literal);
     RecordText &field(int index);            // decoded and trimmed, as RecordView::text
     RecordText &padded(int width, const RecordText &inner); // PadCut(inner, width)
-    // Appends the text of `record` as Windows-1252 bytes.
-    void append(const char *record, const RecordLayout &layout, std::string &out) const;
     QString text(const RecordView &record) const;
-    // Adds the offsets of the fields it reads to `offsets` (for ArchiveFile::scan).
-    void touched(const RecordLayout &layout, std::vector<int> &offsets) const;
 private:
+    friend class RecordWriter;
     struct Step {
         enum Kind { Literal, Field, Mark, Pad } kind;
         int value = 0;
         QByteArray literal;
     };
     QVector<Step> m_steps;
+};
+
+// Record texts made ready to be written for one layout, in one flat run of steps: what a
+// scan writes its lines and cells with.
+class RecordWriter {
+public:
+    // One text (a list line).
+    RecordWriter(const RecordLayout &layout, const RecordText &text);
+    // A row of cells, each after its length in bytes (one byte below 255, else 255 and four
+    // bytes); missing cells are empty, extra ones dropped.
+    RecordWriter(const RecordLayout &layout, const QVector<RecordText> &cells, int columns);
+    RecordWriter(const RecordWriter &) = delete;
+    RecordWriter &operator=(const RecordWriter &) = delete;
+    // Writes what `record` gives at `out`, which has room for most() bytes, and returns
+    // where it ends.
+    char *write(const char *record, char *out) const;
+    size_t most() const { return m_most; }
+    // The offsets of the fields it reads (for ArchiveFile::scan).
+    const std::vector<int> &touched() const { return m_touched; }
+private:
+    struct Op {
+        enum Kind : quint8 { Literal, Field, FieldCell, Mark, Pad, CellStart, CellEnd } kind;
+        quint8 capacity = 0; // Field, FieldCell
+        qint32 value = 0;    // offset (Field, FieldCell), length (Literal), width (Pad)
+        const char *literal = nullptr;
+    };
+    void add(const RecordText &text, const RecordLayout &layout, int &depth);
+    void add(Op op);
+    void finish();
+    std::vector<Op> m_ops;
+    std::string m_literals;
+    std::vector<int> m_touched;
+    size_t m_most = 0;
 };
 
 // Export cells of one field each, in the order given.
@@ -119,16 +149,18 @@ public:
     void clear();
     qint64 size() const { return m_size; }
     void append(const char *data, qsizetype length);
-    // The bytes appended next: what is added to `tail()` is handed on by `appended(n)`.
-    std::string &tail();
+    // Where the next `most` bytes may be written; what was written there is handed on by
+    // `appended(n)`, and what was not is dropped at the next call.
+    char *room(size_t most);
     void appended(qsizetype length);
     void readAt(qint64 offset, char *data, qint64 length) const; // std::runtime_error on failure
 private:
     void flush() const;
     mutable int m_fd = -1;
     bool m_opened = false;
-    mutable std::string m_pending;
-    mutable std::string m_memory;
+    // The bytes not yet in the file (all of them without a file): the first m_used bytes.
+    mutable std::string m_buffer;
+    mutable size_t m_used = 0;
     qint64 m_size = 0;
 };
 
@@ -207,7 +239,7 @@ public:
     // A line given as Windows-1252 bytes (kept as such: half the bytes of a text).
     void appendAnsi(const char *data, qsizetype length);
     // The line `text` makes of `record`, built where it is kept.
-    void appendAnsi(const RecordText &text, const char *record, const RecordLayout &layout);
+    void appendAnsi(const RecordWriter &text, const char *record);
     int count() const { return int(m_start.size()); }
     int size() const { return count(); }
     bool isEmpty() const { return m_start.empty(); }

@@ -148,12 +148,12 @@ SummaryScan ScanSummary(const QString &path, SummaryKind kind, SummaryPeriod per
     SummaryScan scan;
     const QString wantedPeriod = AsciiLower(Trim(selection));
     const QString wantedYear = Trim(year);
-    const RecordText &line =
-        DocumentLineText(kind == SummaryKind::Invoices ? DocumentKindId::Invoice : DocumentKindId::Receipt);
     const RecordLayout &layout = DocumentLayout();
+    const RecordWriter line(
+        layout, DocumentLineText(kind == SummaryKind::Invoices ? DocumentKindId::Invoice : DocumentKindId::Receipt));
     const PeriodFilter filter(period, wantedPeriod, wantedYear);
-    std::vector<int> touched{layout.offset(DocumentField::Data)};
-    line.touched(layout, touched);
+    std::vector<int> touched = line.touched();
+    touched.push_back(layout.offset(DocumentField::Data));
     for (const int field : kTotalFields)
         touched.push_back(layout.offset(field));
     try {
@@ -167,7 +167,7 @@ SummaryScan ScanSummary(const QString &path, SummaryKind kind, SummaryPeriod per
             if (!filter.listed(date))
                 return true;
             // The line goes in first: after a bad total it names the faulty document.
-            scan.lines.appendAnsi(line, data, layout);
+            scan.lines.appendAnsi(line, data);
             for (int i = 0; i < 4; ++i) {
                 const std::optional<long double> value = TextToNumber(r.bytes(kTotalFields[i]));
                 if (!value) {

@@ -29,17 +29,18 @@ QString InventoryTitle(const QString &typed) {
 InventoryResult LoadInventory(const QString &path, const QString &typed) {
     InventoryResult out;
     const RecordLayout &layout = ArticleLayout();
-    const RecordText &line = InventoryText();
+    const RecordWriter line(layout, InventoryText());
     const TypeFilter filter(typed);
-    std::vector<int> touched{layout.offset(ArticleField::Tipologia), layout.offset(ArticleField::Valore)};
-    line.touched(layout, touched);
+    std::vector<int> touched = line.touched();
+    touched.push_back(layout.offset(ArticleField::Tipologia));
+    touched.push_back(layout.offset(ArticleField::Valore));
     try {
         ArchiveFile file(path, layout.size());
         file.scan([&](int number, const char *data) {
             const RecordView r(layout, data);
             if (!filter.listed(r))
                 return true;
-            out.lines.appendAnsi(line, data, layout);
+            out.lines.appendAnsi(line, data);
             const auto value = TextToNumber(r.bytes(ArticleField::Valore));
             if (!value) {
                 out.complete = false;

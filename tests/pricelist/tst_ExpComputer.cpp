@@ -116,15 +116,20 @@ private slots:
     void recordRowsKeepLongCells() {
         using namespace ComputerField;
         const QByteArray card = ComputerCard({{"Software", QString(250, 's')}, {"Note", QString(250, 'n')}, {"Marca", "Acer"}});
-        const QVector<RecordText> cells{RecordText().field(Marca), RecordText().field(Software).text(" ").field(Note)};
-        PreviewRows rows(3);
-        rows.appendRecord(card.constData(), ComputerLayout(), cells);
-        rows.appendRecord(card.constData(), ComputerLayout(), cells);
+        const QVector<RecordText> cells{RecordText().field(Marca), RecordText().field(Software).text(" ").field(Note),
+                                        RecordText().field(Software).text(" ").field(Marca),
+                                        RecordText().padded(3, RecordText().field(Marca)).text(QStringLiteral("\u00E0"))};
+        PreviewRows rows(5);
+        const RecordWriter writer(ComputerLayout(), cells, rows.columns());
+        rows.appendRecord(card.constData(), writer);
+        rows.appendRecord(card.constData(), writer);
         QCOMPARE(rows.rows(), 2);
         for (int r = 0; r < 2; ++r) {
             QCOMPARE(rows.cell(r, 0), QString("Acer"));
             QCOMPARE(rows.cell(r, 1), QString(250, 's') + " " + QString(250, 'n'));
-            QCOMPARE(rows.cell(r, 2), QString());
+            QCOMPARE(rows.cell(r, 2), QString(250, 's') + " Acer"); // 255 bytes
+            QCOMPARE(rows.cell(r, 3), QStringLiteral("Ace\u00E0"));
+            QCOMPARE(rows.cell(r, 4), QString());
         }
     }
 
