@@ -573,7 +573,9 @@ void ScratchFile::appended(qsizetype length) {
 }
 
 void ScratchFile::append(const char *data, qsizetype length) {
-    std::memcpy(room(size_t(length)), data, size_t(length));
+    char *to = room(size_t(length));
+    if (length > 0) // an empty line may have no bytes at all
+        std::memcpy(to, data, size_t(length));
     appended(length);
 }
 
