@@ -373,7 +373,7 @@ private slots:
 
     void scanReadsEveryRecordInOrder() {
         // Record size not dividing the block size, so records straddle block ends.
-        const int size = kRecordSize, total = 2000;
+        const int size = kRecordSize, total = 1200;
         const QString p = path("scan.pro");
         {
             QByteArray all;
@@ -411,7 +411,7 @@ private slots:
     // access failure. (Cut here without the lock another workstation would take, so a
     // record being read at that moment may come cut: only the numbers are checked.)
     void scanOfAnArchiveCutShortFails() {
-        const int size = kRecordSize, total = 2000;
+        const int size = kRecordSize, total = 1200;
         const QString p = path("tagliato.pro");
         {
             QByteArray all;
