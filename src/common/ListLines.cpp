@@ -40,16 +40,22 @@ const QChar *AnsiTable() {
 
 
 // A field's text as DecodeField sees it, in place: its length byte, then trimmed of control
-// bytes and blanks.
+// bytes and blanks. `field` points at the length byte.
+inline const char *Trimmed(const char *field, int capacity, size_t &length) {
+    size_t n = std::min<size_t>(static_cast<unsigned char>(field[0]), size_t(capacity));
+    const char *text = field + 1;
+    while (n > 0 && static_cast<unsigned char>(text[0]) <= 32)
+        ++text, --n;
+    while (n > 0 && static_cast<unsigned char>(text[n - 1]) <= 32)
+        --n;
+    length = n;
+    return text;
+}
+
 QByteArrayView TrimmedField(const char *record, const RecordLayout &layout, int field) {
-    const char *p = record + layout.offset(field);
-    int length = std::min(int(static_cast<unsigned char>(p[0])), layout.field(field).capacity);
-    const char *text = p + 1;
-    while (length > 0 && static_cast<unsigned char>(text[0]) <= 32)
-        ++text, --length;
-    while (length > 0 && static_cast<unsigned char>(text[length - 1]) <= 32)
-        --length;
-    return QByteArrayView(text, length);
+    size_t n;
+    const char *text = Trimmed(record + layout.offset(field), layout.field(field).capacity, n);
+    return QByteArrayView(text, qsizetype(n));
 }
 
 // Does `text` contain `lowNeedle` (already ASCII lower-cased) once its own ASCII letters are
@@ -201,18 +207,6 @@ inline void CopyText(char *to, const char *from, size_t n) {
     }
 }
 
-// A field's bytes as TrimmedField gives them: (text, length).
-inline const char *Trimmed(const char *field, int capacity, size_t &length) {
-    size_t n = std::min<size_t>(static_cast<unsigned char>(field[0]), size_t(capacity));
-    const char *text = field + 1;
-    while (n > 0 && static_cast<unsigned char>(text[0]) <= 32)
-        ++text, --n;
-    while (n > 0 && static_cast<unsigned char>(text[n - 1]) <= 32)
-        --n;
-    length = n;
-    return text;
-}
-
 // Sets the length of the cell written after `at` up to `end`; returns the cell's new end.
 inline char *EndCell(char *at, char *end) {
     const quint32 n = quint32(end - at - 1);
@@ -312,17 +306,12 @@ char *RecordWriter::write(const char *record, char *out) const {
             CopyText(out, op.literal, size_t(op.value));
             out += op.value;
             break;
-        case Op::Field: {
-            size_t n;
-            const char *text = Trimmed(record + op.value, op.capacity, n);
-            CopyText(out, text, n);
-            out += n;
-            break;
-        }
+        case Op::Field:
         case Op::FieldCell: {
             size_t n;
             const char *text = Trimmed(record + op.value, op.capacity, n);
-            *out++ = char(n);
+            if (op.kind == Op::FieldCell)
+                *out++ = char(n);
             CopyText(out, text, n);
             out += n;
             break;
