@@ -650,29 +650,29 @@ void LineStore::append(QStringView line) {
 }
 
 void LineStore::appendAnsi(const char *data, qsizetype length) {
-    if (!m_order.empty())
-        m_order.release();
-    if (m_sortable) {
-        Head &h = m_heads.grow();
-        h.length = quint8(AnsiKey(data, length, h.key, Head::Size, h.cut));
-    }
-    m_start.push_back(m_file.size() | AnsiLine);
-    m_file.append(data, length);
+    char *const to = m_file.room(size_t(length));
+    if (length > 0) // an empty line may have no bytes at all
+        std::memcpy(to, data, size_t(length));
+    keepAnsi(to, length);
 }
 
 void LineStore::appendAnsi(const RecordWriter &text, const char *record) {
+    // Built where the file's bytes wait to be written.
+    char *const to = m_file.room(text.most());
+    keepAnsi(to, text.write(record, to) - to);
+}
+
+void LineStore::keepAnsi(const char *line, qsizetype length) {
+    // A failure leaves the bytes unwritten (keys missing for some lines are read back from
+    // the file by the sort).
     if (!m_order.empty())
         m_order.release();
-    // Built where the file's bytes wait to be written; a failure leaves them unwritten (keys
-    // missing for some lines are read back from the file by the sort).
-    char *const to = m_file.room(text.most());
-    const qsizetype n = text.write(record, to) - to;
     if (m_sortable) {
         Head &h = m_heads.grow();
-        h.length = quint8(AnsiKey(to, n, h.key, Head::Size, h.cut));
+        h.length = quint8(AnsiKey(line, length, h.key, Head::Size, h.cut));
     }
     m_start.push_back(m_file.size() | AnsiLine);
-    m_file.appended(n);
+    m_file.appended(length);
 }
 
 void LineStore::append(const QStringList &lines) {

@@ -252,6 +252,8 @@ public:
     int findNext(int selected, const QString &s, bool sameAsLast) const;
 
 private:
+    // Keeps the line of `length` bytes just written at the scratch file's room.
+    void keepAnsi(const char *line, qsizetype length);
     // The head of a line's sort key, made as the line is appended: its first Size bytes.
     struct Head {
         static constexpr size_t Size = 40;
