@@ -87,9 +87,16 @@ const char *PreviewRows::rowBytes(int row, bool ahead) const {
     if (from < m_windowAt || to > m_windowAt + m_window.size()) {
         // Ahead: a block of the rows that follow; otherwise the row alone (the grid's rows).
         const qint64 end = ahead ? std::min(m_file.size(), std::max(to, from + kWindowBytes)) : to;
+        // The window stands for the file only once read whole: a failed read leaves none.
+        m_window.clear();
         m_window.resize(qsizetype(end - from));
+        try {
+            m_file.readAt(from, m_window.data(), end - from);
+        } catch (...) {
+            m_window.clear();
+            throw;
+        }
         m_windowAt = from;
-        m_file.readAt(from, m_window.data(), end - from);
     }
     return m_window.constData() + (from - m_windowAt);
 }
@@ -184,7 +191,13 @@ public:
         if (role == Qt::DisplayRole || role == Qt::EditRole) {
             if (index.row() >= m_w->m_rows.rows())
                 return QString();
-            return column == 0 ? QString::number(index.row() + 1) : m_w->m_rows.cell(index.row(), column - 1);
+            if (column == 0)
+                return QString::number(index.row() + 1);
+            try {
+                return m_w->m_rows.cell(index.row(), column - 1);
+            } catch (const std::exception &) {
+                return QString(); // shown blank; an export of these rows fails
+            }
         }
         if (role == Qt::TextAlignmentRole) {
             const bool right = column > 0 && m_w->m_options.columns[column - 1].alignRight;

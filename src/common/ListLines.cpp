@@ -525,6 +525,9 @@ int OpenScratchFile() {
 }
 } // namespace
 
+ScratchFileError::ScratchFileError()
+    : std::runtime_error("Impossibile rileggere i dati temporanei dell'elenco.") {}
+
 ScratchFile::~ScratchFile() {
     if (m_fd >= 0)
         ::close(m_fd);
@@ -588,7 +591,7 @@ void ScratchFile::flush() const {
                 if (r < 0 && errno == EINTR)
                     continue;
                 if (r <= 0)
-                    throw std::runtime_error("cannot read a scratch file");
+                    throw ScratchFileError();
                 done += r;
             }
             std::memcpy(all.data() + before, m_buffer.data(), m_used);
@@ -605,18 +608,22 @@ void ScratchFile::flush() const {
 }
 
 void ScratchFile::readAt(qint64 offset, char *data, qint64 length) const {
+    if (offset < 0 || length < 0 || offset + length > m_size)
+        throw ScratchFileError();
+    // A flush that finds the folder full brings every byte back to memory: read there then.
+    flush();
     if (m_fd < 0) {
-        std::memcpy(data, m_buffer.data() + offset, size_t(length));
+        if (length > 0)
+            std::memcpy(data, m_buffer.data() + offset, size_t(length));
         return;
     }
-    flush();
     qint64 done = 0;
     while (done < length) {
         const ssize_t r = ::pread(m_fd, data + done, size_t(length - done), off_t(offset + done));
         if (r < 0 && errno == EINTR)
             continue;
         if (r <= 0)
-            throw std::runtime_error("cannot read a scratch file");
+            throw ScratchFileError();
         done += r;
     }
 }

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <stdexcept>
 #include <type_traits>
 #include <string>
 #include <vector>
@@ -137,6 +138,13 @@ void AppendAnsi(QString &out, const char *data, qsizetype length);
 
 // ---------------------------------------------------------------- the lines of a list
 
+// A scratch file's bytes could not be read back (the temporary folder failed beyond what
+// memory can stand in for).
+class ScratchFileError : public std::runtime_error {
+public:
+    ScratchFileError();
+};
+
 // Bytes appended to an unlinked temporary file (to memory when none can be made) and read back
 // at any offset: what a large list or preview keeps out of the process's memory.
 class ScratchFile {
@@ -153,7 +161,7 @@ public:
     // `appended(n)`, and what was not is dropped at the next call.
     char *room(size_t most);
     void appended(qsizetype length);
-    void readAt(qint64 offset, char *data, qint64 length) const; // std::runtime_error on failure
+    void readAt(qint64 offset, char *data, qint64 length) const; // ScratchFileError on failure
 private:
     void flush() const;
     mutable int m_fd = -1;

@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <optional>
+
 using namespace orb;
 using orbtest::ComputerCard;
 
@@ -245,6 +247,66 @@ private slots:
         QVERIFY(services->messages.isEmpty());
         QCOMPARE(orbtest::readFile(path), orbtest::readFile(orbtest::fixture("computer-export.xls")));
         QCOMPARE(services->questions.size(), 2);
+    }
+
+    // A temporary folder that fails under the preview (none to be had, full while the preview
+    // fills, full when its first rows are shown) changes nothing: the preview shows the cards
+    // and the export file is byte for byte the one a working folder gives.
+    void failingTemporaryFolderExportsTheSameFile_data() {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<int>("cards");
+        QTest::newRow("no temporary file") << "no folder" << 300;
+        QTest::newRow("full while the preview fills") << "filling" << 2500;
+        QTest::newRow("full at the first rows shown") << "showing" << 300;
+    }
+    void failingTemporaryFolderExportsTheSameFile() {
+        QFETCH(QString, failing);
+        QFETCH(int, cards);
+        orbtest::ServicesGuard services;
+        QList<QByteArray> all;
+        for (int i = 0; i < cards; ++i) {
+            const QString n = QString::number(i);
+            all << ComputerCard({{"Codice", "PC-" + n}, {"Marca", "Lenovo & figli " + n}, {"Modello", "ThinkCentre M" + n},
+                                 {"Prezzo", n + ",00"}, {"OS", "Windows 11 Pro per postazioni di lavoro"},
+                                 {"Software", "Office <2021>, antivirus e gestionale di magazzino " + n},
+                                 {"Processore", "Intel Core i7 di tredicesima generazione"},
+                                 {"Note", "Garanzia di tre anni presso il centro di assistenza più vicino " + n},
+                                 {"Disponibile", i % 2 ? "Sì" : "No"}});
+        }
+        orbtest::WriteComputers(all);
+        const QString path = services->file("Computer.xls");
+        QByteArray expected;
+        {
+            TfrmExpComputer w(nullptr);
+            orbtest::activate(&w);
+            w.cmdEsportaClick();
+            expected = orbtest::readFile(path);
+            QVERIFY(QFile::remove(path));
+        }
+        QVERIFY(expected.size() > 100000);
+
+        const QByteArray tmp = qgetenv("TMPDIR");
+        if (failing == "no folder")
+            qputenv("TMPDIR", QDir::temp().filePath("no-such-folder").toLocal8Bit());
+        TfrmExpComputer w(nullptr);
+        {
+            // Filling: the first block fits, the second not whole. Showing: the preview fits in
+            // memory, and the first rows painted send it to the file.
+            std::optional<orbtest::FileSizeLimit> limit;
+            if (failing != "no folder")
+                limit.emplace(failing == "filling" ? 1536 * 1024 : 1);
+            orbtest::activate(&w);
+            QCOMPARE(Shown(w.grdRecords, cards - 1, 2), QString("PC-%1").arg(cards - 1));
+            QCOMPARE(Shown(w.grdRecords, 0, 3), QString("Lenovo & figli 0 ThinkCentre M0"));
+        }
+        services->clearRecords();
+        w.cmdEsportaClick();
+        QVERIFY(services->messages.isEmpty());
+        QCOMPARE(orbtest::readFile(path), expected);
+        if (tmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmp);
     }
 
     // The designed client area: the title and the commands, left to right, in the band at the
