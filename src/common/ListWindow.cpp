@@ -91,27 +91,24 @@ void RecordList::setLines(const QStringList &lines) {
 }
 
 void RecordList::fill(const std::function<void(LineStore &)> &fill) {
-    m_model->reset([&] {
-        m_store.clear();
-        try {
-            fill(m_store);
-        } catch (...) {
-            if (m_sorted)
-                m_store.sort();
-            throw;
-        }
-        if (m_sorted)
-            m_store.sort();
-    });
+    LineStore lines(m_sorted);
+    std::exception_ptr failure;
+    try {
+        fill(lines);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    take(lines); // what was read before a failure stays
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void RecordList::take(LineStore &lines) {
-    m_model->reset([&] {
-        m_store.swap(lines);
-        lines.clear();
-        if (m_sorted)
-            m_store.sort();
-    });
+    // Sorted before it replaces anything: a sort that fails leaves the list as it was.
+    if (m_sorted)
+        lines.sort();
+    m_model->reset([&] { m_store.swap(lines); });
+    lines.clear();
 }
 
 QStringList RecordList::lines() const { return m_store.lines(); }
@@ -330,9 +327,13 @@ void ListFindNext(RecordList *list, const QString &findText, QString &lastFind, 
     if (list->selectedRow() < 0)
         list->selectRow(0);
     const QString s = AsciiLower(findText);
-    const int row = list->store().findNext(list->selectedRow(), s, s == lastFind);
-    if (row >= 0)
-        list->selectRow(row);
+    try {
+        const int row = list->store().findNext(list->selectedRow(), s, s == lastFind);
+        if (row >= 0)
+            list->selectRow(row);
+    } catch (const std::exception &) {
+        // A find that fails says nothing; the selection stays.
+    }
     lastFind = s;
 }
 
@@ -585,12 +586,13 @@ void SearchWindow::btnCercaClick() {
     LineStore found(lstRecords->isSorted());
     try {
         SearchLines(archivePath(), records, criteria, required, lineText(), found);
-    } catch (const ArchiveAccessError &) {
-        // The criteria stay for another try, and so does a wait notice the mouse showed.
+        lstRecords->take(found);
+    } catch (const std::exception &) {
+        // The archive, memory or the temporary folder: the criteria stay for another try,
+        // and so does a wait notice the mouse showed.
         services().message(MsgKind::Plain, msg::AccessFailure, this);
         return;
     }
-    lstRecords->take(found);
     lblAttendere->hide();
     lblTrovate->setText(QStringLiteral("Il presente elenco contiene %1 schede.").arg(lstRecords->count()));
     panContainer->show();

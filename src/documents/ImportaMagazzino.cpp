@@ -193,7 +193,7 @@ void TfrmImportaMagazzino::lstRecordsClick() {
         const PickedArticle a = FindPickedArticle(archivePath(), lstRecords->line(row));
         if (a.number > 0)
             showArticle(a);
-    } catch (const ArchiveAccessError &) {
+    } catch (const std::exception &) {
         // The labels keep what they held.
     }
 }
@@ -212,7 +212,7 @@ void TfrmImportaMagazzino::btnNonAggiornareClick() {
     PickedArticle a;
     try {
         a = FindPickedArticle(archivePath(), lstRecords->line(row));
-    } catch (const ArchiveAccessError &) {
+    } catch (const std::exception &) {
         services().message(MsgKind::Warning, msg::AccessFailure, this);
         return;
     }
@@ -232,7 +232,7 @@ void TfrmImportaMagazzino::btnAggiornaClick() {
     UnloadResult r;
     try {
         r = UnloadArticleStock(archivePath(), lstRecords->line(row), txtQuant->text());
-    } catch (const ArchiveAccessError &) {
+    } catch (const std::exception &) {
         services().message(MsgKind::Warning, msg::AccessFailure, this);
         return;
     }

@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <new>
 
 namespace orb {
 
@@ -13,6 +14,8 @@ void ShowException(const std::exception_ptr &error) {
     QString text = QStringLiteral("Si è verificato un errore imprevisto.");
     try {
         std::rethrow_exception(error);
+    } catch (const std::bad_alloc &) {
+        text = QStringLiteral("Memoria insufficiente: l'operazione non è stata completata.");
     } catch (const std::exception &e) {
         const QString what = QString::fromUtf8(e.what());
         if (!what.isEmpty())

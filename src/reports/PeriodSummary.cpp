@@ -181,7 +181,8 @@ SummaryScan ScanSummary(const QString &path, SummaryKind kind, SummaryPeriod per
             return true;
         }, touched);
         archive.close();
-    } catch (const ArchiveAccessError &) {
+    } catch (const std::exception &) {
+        // The archive, memory or the temporary folder alike.
         scan.outcome = SummaryScan::Outcome::AccessFailure;
     }
     return scan;

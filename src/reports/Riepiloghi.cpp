@@ -237,11 +237,7 @@ void PeriodSummaryWindow::scan() {
 }
 
 void PeriodSummaryWindow::btnTrovaClick() {
-    try {
-        ListFindNext(lstRecords, txtTrova->text(), m_lastFind, MsgKind::Information, this);
-    } catch (const std::exception &) {
-        // A failing find says nothing.
-    }
+    ListFindNext(lstRecords, txtTrova->text(), m_lastFind, MsgKind::Information, this);
 }
 
 QStringList PeriodSummaryWindow::totalLines() const {

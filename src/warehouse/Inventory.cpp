@@ -55,6 +55,14 @@ InventoryResult LoadInventory(const QString &path, const QString &typed) {
         out.complete = false;
         out.failedRecord = 0;
     }
+    try {
+        out.lines.sort();
+    } catch (const std::exception &) {
+        // Memory or the temporary folder: lines that cannot be sorted are not shown out of order.
+        out.lines.clear();
+        out.complete = false;
+        out.failedRecord = 0;
+    }
     return out;
 }
 

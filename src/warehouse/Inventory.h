@@ -18,7 +18,7 @@ bool InventoryListed(const RecordView &record, const QString &typed);
 QString InventoryTitle(const QString &typed);
 
 struct InventoryResult {
-    LineStore lines;          // InventoryText of each record listed, archive order (the window sorts them)
+    LineStore lines;          // InventoryText of each record listed, sorted
     double total = 0;         // the stored values of the records listed before any failure
     bool complete = true;
     int failedRecord = 0;     // 1-based number of the record whose value is not a number;

@@ -15,6 +15,12 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <functional>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace orb;
 
 namespace {
@@ -219,21 +225,60 @@ private slots:
         }
     }
 
-    // Where the temporary folder fills up, the lines go on in memory: none is lost or cut.
-    void fullTemporaryFolderKeepsTheLines() {
-        QStringList given;
-        for (int i = 0; i < 30000; ++i)
-            given << QString("Riga %1 ").arg((i * 7919) % 30000, 5, 10, QChar('0')) + QString(40, QChar(u'\u00E8'));
-        LineStore store;
-        {
-            orbtest::FileSizeLimit limit(1536 * 1024); // the first block fits, the second not whole
-            for (const QString &line : given)
-                store.append(line);
+    // Where the temporary folder fails (none to be had, full while lines come, full at the
+    // first read, full when the sort reads keys back), the lines go on in memory: the store
+    // gives what it gives on a working folder, sorted and found alike.
+    void failingTemporaryFolderKeepsTheLines_data() {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("alike"); // leading characters the lines share
+        QTest::newRow("no temporary file") << "no folder" << 3000 << 0;
+        QTest::newRow("full while appending") << "appending" << 30000 << 0;
+        QTest::newRow("full at the first read") << "reading" << 3000 << 0;
+        QTest::newRow("full when the sort reads keys") << "reading" << 3000 << 60;
+    }
+    void failingTemporaryFolderKeepsTheLines() {
+        QFETCH(QString, failing);
+        QFETCH(int, lines);
+        QFETCH(int, alike);
+        QList<QByteArray> given;
+        for (int i = 0; i < lines; ++i)
+            given << QByteArray(alike, 'M') + QString("Riga %1 ").arg((i * 7919) % lines, 5, 10, QChar('0')).toLatin1() +
+                         QByteArray(40, char(0xE8));
+        auto fill = [&](LineStore &store) {
+            for (const QByteArray &line : given)
+                store.appendAnsi(line.constData(), line.size());
+        };
+        auto result = [](LineStore &store) {
             store.sort();
+            return std::make_pair(store.lines(), store.findNext(0, "riga 00007", false));
+        };
+        LineStore working;
+        fill(working);
+        const auto expected = result(working);
+        QCOMPARE(expected.first.size(), lines);
+
+        LineStore store;
+        const QByteArray tmp = qgetenv("TMPDIR");
+        if (failing == "no folder")
+            qputenv("TMPDIR", QDir::temp().filePath("no-such-folder").toLocal8Bit());
+        {
+            // The first block fits, the second not whole.
+            std::optional<orbtest::FileSizeLimit> limit;
+            if (failing == "appending")
+                limit.emplace(1536 * 1024);
+            fill(store);
         }
-        QStringList expected = given;
-        std::stable_sort(expected.begin(), expected.end(), ListLess);
-        QCOMPARE(store.lines(), expected);
+        {
+            std::optional<orbtest::FileSizeLimit> limit;
+            if (failing == "reading")
+                limit.emplace(1);
+            QCOMPARE(result(store), expected);
+        }
+        if (tmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmp);
     }
 
     // Lines alike far beyond the head of their keys are told apart by the rest of their keys,
@@ -526,6 +571,66 @@ private slots:
         QVERIFY(right.lblAttendere->isVisible());
         QVERIFY(right.panAvvio->isVisible());
         QCOMPARE(services->messages.size(), 3);
+    }
+
+    // Memory running out in a search (an address-space limit, in a child process) ends as an
+    // archive failure does: the message, the criteria panel, the archive as it was. A list that
+    // fills itself keeps what it could show, in order, and says nothing.
+    void outOfMemoryEndsInTheWindowsFailure() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer reserves more than any address-space limit lets through");
+#endif
+        orbtest::ServicesGuard services;
+        const QString path = services->file("Prova.pro");
+        {
+            QByteArray all;
+            for (int i = 0; i < 200000; ++i)
+                all += Card(QString("Cliente %1").arg((i * 7919) % 200000), "Roma", "Sì");
+            orbtest::writeFile(path, all);
+        }
+        const QByteArray archive = orbtest::readFile(path);
+        TfrmProvaRicerca search(nullptr);
+        orbtest::activate(&search);
+        search.criterion(1)->setText("roma");
+        TfrmProvaLista list(nullptr, [] {
+            ListWindowOptions o = TfrmProvaLista::Design();
+            o.fillOnShow = false;
+            return o;
+        }());
+        orbtest::activate(&list);
+        // Each in a process of its own, with a few mebibytes more than it has at the start.
+        auto limited = [](const std::function<bool()> &run) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                QFile status("/proc/self/status");
+                long long bytes = 0;
+                if (status.open(QIODevice::ReadOnly))
+                    for (const QByteArray &line : status.readAll().split('\n'))
+                        if (line.startsWith("VmSize:"))
+                            bytes = line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+                rlimit limit{rlim_t(bytes + (6 << 20)), RLIM_INFINITY};
+                if (bytes == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+                    ::_exit(3);
+                ::_exit(run() ? 0 : 1);
+            }
+            int status = 0;
+            return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                   WEXITSTATUS(status) == 0;
+        };
+        QVERIFY(limited([&] {
+            search.btnCercaClick();
+            return services->messages.size() == 1 && services->messages[0].text == msg::AccessFailure &&
+                   search.panAvvio->isVisibleTo(&search) && !search.panContainer->isVisibleTo(&search) &&
+                   search.criterion(1)->text() == "roma" && search.lstRecords->count() == 0;
+        }));
+        QVERIFY(limited([&] {
+            list.fillFromArchive();
+            const QStringList shown = list.lstRecords->lines();
+            QStringList sorted = shown;
+            std::stable_sort(sorted.begin(), sorted.end(), ListLess);
+            return services->messages.isEmpty() && shown == sorted && shown.size() < 200000;
+        }));
+        QCOMPARE(orbtest::readFile(path), archive);
     }
 
     void printoutPagesAndFooter() {
