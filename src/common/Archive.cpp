@@ -459,6 +459,8 @@ void ArchiveFile::scan(const std::function<bool(int number, const char *data)> &
             ahead.emplace(blocks, size_t(perBlock) * size_t(m_recordSize), read);
         } catch (const std::system_error &) {
             // No thread to be had: the blocks are read in turn.
+        } catch (const std::bad_alloc &) {
+            // No room for the slots: the same.
         }
     }
     if (ahead) {

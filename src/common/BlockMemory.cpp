@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 #include <sys/mman.h>
 
 namespace orb {
@@ -14,6 +15,10 @@ size_t MappedSize(size_t bytes) { return (bytes + kLargePage - 1) & ~(kLargePage
 } // namespace
 
 void *GrowBlock(void *data, size_t oldBytes, size_t newBytes) {
+    if (newBytes < oldBytes)
+        throw std::invalid_argument("a memory block only grows");
+    if (newBytes == oldBytes)
+        return data;
     if (newBytes < kMappedBlock) {
         void *grown = std::realloc(data, newBytes);
         if (!grown)

@@ -7,8 +7,9 @@
 
 namespace orb {
 
-// `data` (of `oldBytes`, null when 0) grown or shrunk to `newBytes`, its bytes kept; throws
-// std::bad_alloc.
+// `data` (of `oldBytes`, null when 0) grown to `newBytes`, its bytes kept; throws
+// std::bad_alloc, or std::invalid_argument for a size below the old one (a block never shrinks:
+// a mapped one could not go back to the heap).
 void *GrowBlock(void *data, size_t oldBytes, size_t newBytes);
 void FreeBlock(void *data, size_t bytes);
 

@@ -14,7 +14,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using orb::ArchiveAccessError;
 using orb::ArchiveFile;
@@ -405,6 +409,56 @@ private slots:
         int calls = 0;
         empty.scan([&](int, const char *) { return ++calls > 0; });
         QCOMPARE(calls, 0);
+    }
+
+    // Without memory for the blocks read ahead (an address-space limit in a child process),
+    // a scan reads its blocks in turn and gives every record all the same.
+    void scanWithoutRoomToReadAhead() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer reserves more than any address-space limit lets through");
+#endif
+        const int size = kRecordSize, total = 2000; // eight blocks
+        const QString p = path("stretta.pro");
+        {
+            QByteArray all;
+            for (int i = 1; i <= total; ++i)
+                all += recordOf(size, 'z', i);
+            orbtest::writeFile(p, all);
+        }
+        ArchiveFile f(p, size);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            // Room for a block read in turn (a mebibyte), not for four ahead.
+            QFile status("/proc/self/status");
+            long long bytes = 0;
+            if (status.open(QIODevice::ReadOnly))
+                for (const QByteArray &line : status.readAll().split('\n'))
+                    if (line.startsWith("VmSize:"))
+                        bytes = line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+            rlimit limit{rlim_t(bytes + (3 << 20)), RLIM_INFINITY};
+            if (bytes == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+                ::_exit(3);
+            // The limit must stop four blocks.
+            void *ahead = ::mmap(nullptr, 4 << 20, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (ahead != MAP_FAILED)
+                ::_exit(4);
+            int seen = 0;
+            bool inOrder = true;
+            try {
+                f.scan([&](int number, const char *data) {
+                    inOrder = inOrder && number == ++seen && QByteArray(data, size) == recordOf(size, 'z', number);
+                    return true;
+                });
+            } catch (...) {
+                ::_exit(2);
+            }
+            ::_exit(inOrder && seen == total ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
     }
 
     // An archive cut short during a scan gives the records before the cut, in order, then an
