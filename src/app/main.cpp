@@ -4,8 +4,11 @@
 #include "platform/QtServices.h"
 #include "app/WindowTable.h"
 
+#include <cstdio>
+
 int main(int, char **argv) {
-    orb::SetUpProcess();
+    if (!orb::SetUpProcess())
+        std::fputs("Orbisan: a write past the file-size limit would end the program\n", stderr);
     // Software rendering, asked for before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     // The program takes no arguments: Qt gets only the program's name.

@@ -106,6 +106,22 @@ private slots:
         QCOMPARE(code, QString("NB-02"));
         QCOMPARE(orbtest::readFile(archive), before);
     }
+
+    // The program handles the signal itself; a program it starts (a spreadsheet opened from
+    // an export) gets the default, as if started from the desktop.
+    void programsStartedFromHereGetTheDefault() {
+        QVERIFY(SetUpProcess());
+        struct sigaction now;
+        QCOMPARE(::sigaction(SIGXFSZ, nullptr, &now), 0);
+        QVERIFY(now.sa_handler != SIG_IGN && now.sa_handler != SIG_DFL);
+        QProcess child;
+        child.start("/bin/sh", {"-c", "grep SigIgn /proc/self/status"});
+        QVERIFY(child.waitForFinished(30000));
+        bool ok = false;
+        const quint64 ignored = child.readAllStandardOutput().mid(7).trimmed().toULongLong(&ok, 16);
+        QVERIFY(ok);
+        QCOMPARE(ignored & (quint64(1) << (SIGXFSZ - 1)), quint64(0));
+    }
 };
 
 int main(int argc, char **argv) {

@@ -139,7 +139,8 @@ ServicesGuard::ServicesGuard() : m_previous(orb::installServices(&m_fake)) {}
 ServicesGuard::~ServicesGuard() { orb::installServices(m_previous); }
 
 FileSizeLimit::FileSizeLimit(long long bytes) {
-    orb::SetUpProcess();
+    if (!orb::SetUpProcess())
+        qFatal("cannot set up the process");
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     m_old = static_cast<long long>(limit.rlim_cur);
