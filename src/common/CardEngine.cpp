@@ -96,9 +96,11 @@ void CardEngine::save() {
     setPositionText(QString::number(written));
     if (renumbered)
         SetControlText(m_config.window, m_proposal->control, *renumbered);
-    inform(MsgKind::Information, shown ? msg::ChangesSaved : msg::CardInserted);
+    // The new number goes in the save's own box: a second box is easily dismissed unread.
+    QString told = shown ? msg::ChangesSaved : msg::CardInserted;
     if (renumbered)
-        inform(MsgKind::Information, m_proposal->notice.arg(*renumbered));
+        told += msg::ParagraphBreak + m_proposal->notice.arg(*renumbered);
+    inform(MsgKind::Information, told);
     if (!shown)
         m_proposal.reset();
 }

@@ -33,7 +33,7 @@ struct NumberProposal {
     // The number the rule that proposed it gives for `count` records stored; nullopt keeps the
     // card's. Runs under the archive's lock: it must not use the archive or show anything.
     std::function<std::optional<QString>(int count)> numberFor;
-    QString notice;    // told after the save message when the card got another number (%1)
+    QString notice;    // added to the save message when the card got another number (%1)
 };
 
 struct CardConfig {
@@ -64,8 +64,8 @@ public:
     void save();
     // Remembers a new card's proposed number. When the card is appended, the archive has grown
     // since and the field still holds the number as proposed, the card is stored with the number
-    // the present count gives: the field shows it and, after the save message, the proposal's
-    // notice tells the operator. A number typed by hand is stored as typed. The proposal ends
+    // the present count gives: the field shows it and the save message goes on with the
+    // proposal's notice. A number typed by hand is stored as typed. The proposal ends
     // with the card's append or forgetProposal (the new-card reset).
     void proposeNumber(NumberProposal proposal) { m_proposal = std::move(proposal); }
     void forgetProposal() { m_proposal.reset(); }

@@ -9,6 +9,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -118,13 +119,22 @@ private:
                 leaveOthers();
                 m_entered = true;
                 enter();
+                m_selectOnRelease = numeric() && static_cast<QFocusEvent *>(e)->reason() == Qt::MouseFocusReason;
             }
             return false;
         case QEvent::FocusOut:
+            m_selectOnRelease = false;
             if (m_entered && !windowFocusChange(e)) {
                 m_entered = false;
                 leave();
             }
+            return false;
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent *>(e)->button() != Qt::LeftButton)
+                m_selectOnRelease = false;
+            return false;
+        case QEvent::MouseButtonRelease:
+            clickEntered(static_cast<QMouseEvent *>(e));
             return false;
         case QEvent::KeyPress:
             return keyDown(static_cast<QKeyEvent *>(e));
@@ -187,6 +197,19 @@ private:
             if (GlowEffect *g = GlowOf(m_field))
                 g->on();
         selectText(m_field);
+    }
+
+    // The click that brings the focus to a number field would leave the caret where it landed,
+    // and what is typed would join the old text ("0,00" becoming "899,50,00") with no Home, End
+    // or Ctrl+A to help, the key filter swallows them. So its release selects the whole text,
+    // as entering by Return does. A part selected by dragging stays; later clicks place the caret.
+    void clickEntered(QMouseEvent *m) {
+        if (!m_selectOnRelease)
+            return;
+        m_selectOnRelease = false;
+        auto *edit = qobject_cast<QLineEdit *>(m_field);
+        if (m->button() == Qt::LeftButton && edit && !edit->hasSelectedText())
+            edit->selectAll();
     }
 
     void glowOff() {
@@ -324,6 +347,7 @@ private:
     QWidget *m_field;
     FieldRules m_rules;
     bool m_entered = false;
+    bool m_selectOnRelease = false; // a number field entered by a click, until its release
 };
 
 } // namespace

@@ -60,7 +60,8 @@ struct FieldRules {
 
 // Applies the conventions to a field: QLineEdit, QPlainTextEdit or editable QComboBox (its
 // line edit may be passed for it). Creates the GlowEffect when rules.glow (and removes it when
-// not). Calling again replaces the rules. Single-line fields select their text when entered.
+// not). Calling again replaces the rules. Single-line fields select their text when entered;
+// a number field entered by a click selects it when the button is released.
 void DeclareField(QWidget *field, const FieldRules &rules);
 // Declares every typed field of a record table found in `window`, with its limit and
 // conventions, Return moving along the table's chain (the last back to the first), and sets

@@ -5,6 +5,9 @@
 
 namespace orb::msg {
 
+// Between the paragraphs of a message.
+inline const QString ParagraphBreak = QStringLiteral("\n\r\n\r");
+
 inline const QString AccessFailure = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");

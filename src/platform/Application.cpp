@@ -64,6 +64,8 @@ Application::Application(int &argc, char **argv) : QApplication(ItalianSystemLoc
     if (m_qtTexts.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qt"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_qtTexts);
+    // Then what that catalogue leaves in English; the last installed is asked first.
+    installTranslator(&m_qtTextsMissing);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event) {

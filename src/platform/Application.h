@@ -3,6 +3,8 @@
 // box and the program goes on: no exception crosses the event loop. Qt's own dialogs and
 // menus speak Italian.
 
+#include "platform/QtItalian.h"
+
 #include <QApplication>
 #include <QTranslator>
 #include <exception>
@@ -20,6 +22,7 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 private:
     QTranslator m_qtTexts;
+    QtItalianSupplement m_qtTextsMissing;
 };
 
 } // namespace orb

@@ -146,6 +146,67 @@ private slots:
         QCOMPARE(w->txtCodFisc->text(), QString("X"));
     }
 
+    // A click into a number field selects its text, so what is typed replaces it: the key
+    // filter swallows Home, End and Ctrl+A, and "0,00" would otherwise become "899,50,00", then
+    // "0,00" again when left. Once there, a click places the caret.
+    void clickIntoANumberFieldSelectsItsText_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");  // after leaving
+        QTest::addColumn<QString>("caret");  // typed after a second click at the far left
+        QTest::newRow("card amount") << "txtPrezzo" << "0,00" << "899,5" << "899,50" << "1899,50";
+        QTest::newRow("row price") << "txtPrezzo01" << "12,00" << "899,5" << "899,50" << "1899,50";
+        QTest::newRow("whole number") << "txtGiacenza" << "0" << "25" << "25" << "125";
+        QTest::newRow("digits only") << "txtIva" << "123" << "45" << "45" << "145";
+    }
+    void clickIntoANumberFieldSelectsItsText() {
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        QFETCH(QString, caret);
+        auto *e = w->findChild<QLineEdit *>(field);
+        e->setText(before);
+        QVERIFY(!e->hasFocus());
+        orbtest::clickWidget(e);
+        QVERIFY(e->hasFocus());
+        QCOMPARE(e->selectedText(), before);
+        QTest::keyClicks(e, typed);
+        QCOMPARE(e->text(), typed);
+        orbtest::focusTo(w->txtNome);
+        QCOMPARE(e->text(), after);
+
+        // In the field already, a click puts the caret where it lands.
+        orbtest::clickWidget(e);
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(2, e->height() / 2));
+        QVERIFY(!e->hasSelectedText());
+        QCOMPARE(e->cursorPosition(), 0);
+        QTest::keyClicks(e, "1");
+        QCOMPARE(e->text(), caret);
+    }
+
+    // A text field keeps the caret where the click puts it; a drag into a number field
+    // keeps the part it selected.
+    void clickIntoOtherFieldsPlacesTheCaret() {
+        w->txtNome->setText("abc");
+        orbtest::focusTo(w->txtCodFisc);
+        const int y = w->txtNome->height() / 2;
+        QTest::mouseClick(w->txtNome, Qt::LeftButton, {}, QPoint(2, y));
+        QVERIFY(w->txtNome->hasFocus());
+        QVERIFY(!w->txtNome->hasSelectedText());
+        QCOMPARE(w->txtNome->cursorPosition(), 0);
+
+        w->txtPrezzo->setText("123,00");
+        const QPoint end(w->txtPrezzo->fontMetrics().horizontalAdvance("12") + 4, y);
+        QTest::mousePress(w->txtPrezzo, Qt::LeftButton, {}, QPoint(2, y));
+        QTest::mouseMove(w->txtPrezzo, end);
+        QTest::mouseRelease(w->txtPrezzo, Qt::LeftButton, {}, end);
+        QVERIFY(w->txtPrezzo->hasFocus());
+        const QString part = w->txtPrezzo->selectedText();
+        QVERIFY2(!part.isEmpty() && part.size() < 6 && QString("123,00").startsWith(part), qPrintable(part));
+    }
+
     void keyReleaseAndExitCutToTheLimit() {
         orbtest::typeInto(w->txtNome, "abcdef");
         QCOMPARE(w->txtNome->text(), QString("abcde"));

@@ -353,15 +353,14 @@ private slots:
         }
         env.s->clearRecords();
         e.cmdSalvaClick();
-        QStringList told{msg::CardInserted};
+        // One box: the new number goes in the save's own message.
+        QString told = msg::CardInserted;
         if (stored != proposed && typed.isEmpty())
-            told << "Il numero proposto era già stato assegnato da un'altra postazione: il documento è stato "
+            told += "\n\r\n\rIl numero proposto era già stato assegnato da un'altra postazione: il documento è stato "
                     "registrato con il numero " + stored + ".";
-        QCOMPARE(env.s->messages.size(), told.size());
-        for (int i = 0; i < told.size(); ++i) {
-            QCOMPARE(env.s->messages[i].kind, MsgKind::Information);
-            QCOMPARE(env.s->messages[i].text, told[i]);
-        }
+        QCOMPARE(env.s->messages.size(), 1);
+        QCOMPARE(env.s->messages[0].kind, MsgKind::Information);
+        QCOMPARE(env.s->messages[0].text, told);
         const int number = 3 + savedMeanwhile;
         QCOMPARE(e.lblPosizione->text(), QString::number(number));
         QCOMPARE(e.txtNumFatt->text(), stored);

@@ -306,15 +306,14 @@ private slots:
                 other.append(expectedRecord({{"NumScheda", "3"}}));
         }
         e.click("cmdSalva");
-        QStringList told{msg::CardInserted};
+        // One box: the new number goes in the save's own message.
+        QString told = msg::CardInserted;
         if (stored != "3" && typed.isEmpty())
-            told << "Il numero proposto era già stato assegnato da un'altra postazione: la scheda è stata "
+            told += "\n\r\n\rIl numero proposto era già stato assegnato da un'altra postazione: la scheda è stata "
                     "registrata con il numero " + stored + ".";
-        QCOMPARE(e.s->messages.size(), told.size());
-        for (int i = 0; i < told.size(); ++i) {
-            QCOMPARE(e.s->messages[i].kind, MsgKind::Information);
-            QCOMPARE(e.s->messages[i].text, told[i]);
-        }
+        QCOMPARE(e.s->messages.size(), 1);
+        QCOMPARE(e.s->messages[0].kind, MsgKind::Information);
+        QCOMPARE(e.s->messages[0].text, told);
         const int number = 3 + savedMeanwhile;
         QCOMPARE(e.text("lblPosizione"), QString::number(number));
         QCOMPARE(e.text("txtNumScheda"), stored);

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
@@ -89,6 +91,20 @@ private slots:
         QPrintDialog print(&printer);
         QVERIFY2(buttons(&print).contains(QStringLiteral("Stampa")) && buttons(&print).contains(QStringLiteral("Annulla")),
                  qPrintable(buttons(&print).join(QLatin1Char(' '))));
+
+        // Also where Qt's catalogue has no Italian: the page list and the double-sided options.
+        QStringList printTexts;
+        for (QAbstractButton *b : print.findChildren<QAbstractButton *>())
+            printTexts << shown(b->text());
+        for (QLabel *l : print.findChildren<QLabel *>())
+            printTexts << l->text();
+        for (QGroupBox *g : print.findChildren<QGroupBox *>())
+            printTexts << g->title();
+        for (const char *english : {"Pages", "Double Sided Printing", "Off", "Long side binding", "Short side binding"})
+            QVERIFY2(!printTexts.contains(QLatin1String(english)), english);
+        QVERIFY2(printTexts.contains(QStringLiteral("Pagine")) && printTexts.contains(QStringLiteral("Stampa fronte/retro")) &&
+                     printTexts.contains(QStringLiteral("Rilegatura sul lato lungo")),
+                 qPrintable(printTexts.join(QLatin1Char('|'))));
     }
 };
 
