@@ -97,6 +97,13 @@ void drawSheet(QPainter &p, int w) {
     CommandButtonArt(IconKind::Save, QStringLiteral("Salva"), ArtState::Hover)(p, QRectF(420, y, 148, 32));
     CommandButtonArt(IconKind::Save, QStringLiteral("Salva"), ArtState::Pressed)(p, QRectF(580, y, 148, 32));
     TileArt(TileKind::Clienti, ArtState::Hover)(p, QRectF(750, y - 20, 92, 78));
+    y += 70;
+    BannerArt(TileDrawingArt(TileKind::Magazzino), QStringLiteral("ARTICOLI IN MAGAZZINO"))(p, QRectF(10, y, 833, 44));
+    x = 860;
+    for (TileKind k : {TileKind::Preventivi, TileKind::Fatture, TileKind::Ricevute}) {
+        TileDrawingArt(k)(p, QRectF(x, y - 6, 64, 56));
+        x += 74;
+    }
 }
 
 } // namespace
@@ -109,7 +116,7 @@ int main(int argc, char **argv) {
     }
     InstallFontSubstitutions();
     const int w = 1300;
-    QImage img(w, 1500, QImage::Format_ARGB32_Premultiplied);
+    QImage img(w, 1600, QImage::Format_ARGB32_Premultiplied);
     img.fill(QColor(0xF3, 0xF1, 0xF1));
     QPainter p(&img);
     drawSheet(p, w);

@@ -23,7 +23,7 @@ const QColor kFrameTop(0xFF, 0xFF, 0xFF);
 const QColor kFrameBottom(0xF1, 0xF5, 0xFA);
 const QColor kFrameBorder(0xB4, 0xC2, 0xD6);
 const QColor kRule(0xD5, 0xDE, 0xEA);           // line between the sections of a frame
-const QColor kStatusBar(0x4A, 0x5F, 0x8E);      // slate blue
+const QColor kStatusBar(0x6A, 0x5A, 0xCD);      // slate blue
 
 // Inside the frames a caption stands above its field.
 constexpr int kCaptionHeight = 16, kFieldTop = 18, kFieldHeight = 24;
@@ -148,11 +148,11 @@ void CardWindow::layoutPanel() {
     const QSize size = m_design.panelSize.isValid() ? m_design.panelSize
                                                     : QSize(kMargin + m_design.fieldsWidth + kMargin + commandsWidth,
                                                             leftBottom + kGap + kStatusHeight + kMargin);
-    m_panel = FormBuilder(this).centredPanel(QStringLiteral("panSfondo"), size);
+    m_panel = FormBuilder(this).centredPanel(QStringLiteral("panContainer"), size);
     setBackground(QColor(0xE4, 0xE6, 0xEA), Qt::white);
     m_hints = new HoverHints(this, nullptr);
     m_hints->background(m_panel);
-    m_commands = frame(QStringLiteral("shpComandi"),
+    m_commands = frame(commandBar() ? QStringLiteral("shpComandi") : QStringLiteral("panControlli"),
                        commandBar() ? QRect(kMargin, kMargin, size.width() - 2 * kMargin, CommandBar::kHeight)
                                     : QRect(kMargin + m_design.fieldsWidth + kMargin, kMargin, kCommandWidth,
                                             leftBottom - kMargin));

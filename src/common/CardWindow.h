@@ -166,8 +166,8 @@ protected:
     // In a bar: the place of the record strip among the commands (at the end when not given).
     static CardCommand navigation();
 
-    // The centred panel of the window, and the place under the large frame for the editor's
-    // own frames (panel coordinates; as high as design().lowerHeight).
+    // The centred panel of the window (panContainer), and the place under the large frame for
+    // the editor's own frames (panel coordinates; as high as design().lowerHeight).
     QWidget *panel() const { return m_panel; }
     QWidget *sectionFrame() const { return m_sections; }
     QRect lowerArea() const;

@@ -93,6 +93,8 @@ class Shape : public QWidget {
 public:
     Shape(QWidget *parent, QColor top, QColor bottom, QColor border = QColor());
     void setFill(QColor top, QColor bottom);
+    QColor fillTop() const { return m_top; }
+    QColor fillBottom() const { return m_bottom; }
 protected:
     void paintEvent(QPaintEvent *) override;
 private:

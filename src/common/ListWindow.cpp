@@ -400,15 +400,16 @@ ListWindow::ListWindow(QWidget *owner, const ListWindowOptions &options)
     panContainer = b.panel(QStringLiteral("panContainer"), panelRect());
     FormBuilder p = b.in(panContainer);
 
-    p.shape(QStringLiteral("shpTrova"), QRect(0, 0, W, 96), Qt::white, BoxBorder);
-    p.label(QStringLiteral("lblTrovaInfo1"), QPoint(14, 8), msg::FindHow);
-    p.label(QStringLiteral("lblTrovaInfo2"), QPoint(14, 30), msg::FindAgain);
-    txtTrova = p.edit(QStringLiteral("txtTrova"), QRect(14, 56, 520, 30));
-    btnTrova = p.button(QStringLiteral("btnTrova"), QRect(546, 56, 100, 30), QStringLiteral("Trova"));
-    p.picture(QStringLiteral("imgTrova"), QRect(660, 54, 34, 34), IconArt(IconKind::Find), false);
+    const int top = options.resultsTop;
+    p.shape(QStringLiteral("shpTrova"), QRect(0, top, W, 96), Qt::white, BoxBorder);
+    p.label(QStringLiteral("lblTrovaInfo1"), QPoint(14, top + 8), msg::FindHow);
+    p.label(QStringLiteral("lblTrovaInfo2"), QPoint(14, top + 30), msg::FindAgain);
+    txtTrova = p.edit(QStringLiteral("txtTrova"), QRect(14, top + 56, 520, 30));
+    btnTrova = p.button(QStringLiteral("btnTrova"), QRect(546, top + 56, 100, 30), QStringLiteral("Trova"));
+    p.picture(QStringLiteral("imgTrova"), QRect(660, top + 54, 34, 34), IconArt(IconKind::Find), false);
 
     lstRecords = new RecordList(panContainer, options.sorted);
-    lstRecords->setGeometry(0, ListTop, W, ListHeight);
+    lstRecords->setGeometry(0, ListTop + top, W, ListHeight - top);
     lstRecords->show();
 
     if (options.lookup)

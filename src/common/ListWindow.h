@@ -116,6 +116,7 @@ struct ListWindowOptions {
     PageOrientation orientation = PageOrientation::Landscape;
     bool shaded = false;          // background a vertical gradient from black to white
     FontStyle criteriaFont = Verdana(12, true); // the captions of a search's criteria
+    int resultsTop = 0;           // room at the top of the results panel for the window's own banner
 };
 
 class ListWindow : public FixedDialog {

@@ -57,6 +57,8 @@ CardDesign Design() {
     d.help = &AnagraficaHelpTopic();
     // A copy starts without the attachments of the card it was made from.
     d.duplicateDropsHidden = true;
+    d.panelSize = QSize(995, 692);
+    d.rowPitch = 56; // the ten rows spread over the height of the panel
     return d;
 }
 

@@ -45,6 +45,7 @@ const QColor kFrameBottom(0xF1, 0xF5, 0xFA);
 const QColor kFrameBorder(0xB4, 0xC2, 0xD6);
 const QColor kStatusBar(0x4A, 0x5F, 0x8E);
 const QColor kStripTint(0xE1, 0xE8, 0xF2);
+const QColor kAmountCell(253, 241, 218); // light cream
 
 constexpr int kWidth = 1320, kHeight = 716;
 constexpr int kHeaderTop = 64, kHeaderHeight = 292;
@@ -61,7 +62,7 @@ const QString kRenumbered = QStringLiteral("Il numero proposto era già stato as
 
 QString two(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
 
-// A label that looks like a read-only field: the row amounts and the totals.
+// A label that looks like a read-only field: the totals.
 QLabel *valueLabel(FormBuilder &b, const QString &name, QRect r, const FontStyle &font = Verdana(12, true),
                    const char *color = "#000000") {
     QLabel *l = b.label(name, r, QStringLiteral("0,00"), font, Qt::black, Qt::AlignRight | Qt::AlignVCenter);
@@ -370,11 +371,12 @@ void DocumentEditor::buildRows() {
             rc.txtPrezzo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             rc.txtPercSconto = g.edit(QStringLiteral("txtPercSconto") + n, {disc.x, y, disc.w, kEdit});
             rc.txtPercSconto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            // The amount sits in a cell of its own, which clears the hint like the page does.
-            Shape *cell = g.shape(QStringLiteral("shpImporto") + n, {amount.x - 2, y - 2, amount.w + 4, kEdit + 4},
-                                  QColor(0xE8, 0xEE, 0xF6));
+            // The amount is drawn on a cream cell of its own, which clears the hint like the page does.
+            Shape *cell = g.shape(QStringLiteral("shpImporto") + n, {amount.x, y, amount.w, kEdit}, kAmountCell);
             m_hints->background(cell);
-            rc.txtImporto = valueLabel(g, QStringLiteral("txtImporto") + n, {amount.x, y, amount.w, kEdit});
+            rc.txtImporto = g.label(QStringLiteral("txtImporto") + n, {amount.x + 4, y + 2, amount.w - 8, kEdit - 4},
+                                    QStringLiteral("0,00"), Verdana(11, true), Qt::black,
+                                    Qt::AlignRight | Qt::AlignVCenter);
             rc.chkEs = g.check(QStringLiteral("chkEs") + n, {ex.x, y, ex.w, kEdit}, QString());
             rc.chkEs->setCursor(Qt::PointingHandCursor);
             rc.impMag = g.picture(QStringLiteral("impMag") + n, {imp.x, y + 1, 22, 22}, IconArt(IconKind::Import));

@@ -20,6 +20,7 @@ DocumentKind quote() {
     k.numberLabel = QStringLiteral("PREVENTIVO N.");
     k.totalLabel = QStringLiteral("TOTALE PREVENTIVO:");
     k.flagCaption = QStringLiteral("In sospeso");
+    k.picture = TileKind::Preventivi;
     k.numberingCaption = QStringLiteral("Impostazione inizio numerazione preventivi");
     k.numberMissing = kSavePrefix + QStringLiteral("il numero del preventivo.");
     k.dateMissing = kSavePrefix + QStringLiteral("la data del preventivo.");
@@ -46,9 +47,11 @@ DocumentKind quote() {
 // Invoices and receipts differ in their words only: their names follow from the capitalised
 // plural, and the receipt's pending list and summaries carry "Ric" after the invoice's names.
 DocumentKind paid(DocumentKindId id, const QString &plural, const QString &singular, const QString &capital,
-                  const QString &upper, const QString &numberingSection, const QString &satelliteSuffix) {
+                  const QString &upper, const QString &numberingSection, const QString &satelliteSuffix,
+                  TileKind picture) {
     DocumentKind k;
     k.id = id;
+    k.picture = picture;
     k.reference = QStringLiteral("frm") + capital;
     k.extension = QStringLiteral(".") + plural.left(3);
     k.numberingSection = numberingSection;
@@ -94,13 +97,14 @@ DocumentKind paid(DocumentKindId id, const QString &plural, const QString &singu
 
 DocumentKind invoice() {
     return paid(DocumentKindId::Invoice, QStringLiteral("fatture"), QStringLiteral("fattura"),
-                QStringLiteral("Fatture"), QStringLiteral("FATTURA"), ini::NumerazioneFatture, QString());
+                QStringLiteral("Fatture"), QStringLiteral("FATTURA"), ini::NumerazioneFatture, QString(),
+                TileKind::Fatture);
 }
 
 DocumentKind receipt() {
     return paid(DocumentKindId::Receipt, QStringLiteral("ricevute"), QStringLiteral("ricevuta"),
                 QStringLiteral("Ricevute"), QStringLiteral("RICEVUTA"), ini::NumerazioneRicevute,
-                QStringLiteral("Ric"));
+                QStringLiteral("Ric"), TileKind::Ricevute);
 }
 
 } // namespace

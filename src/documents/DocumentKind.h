@@ -2,6 +2,8 @@
 // What tells a quote, an invoice and a receipt apart: the one editor reads every kind-worded
 // text, file extension, settings section, tag and satellite from this table, nothing else.
 
+#include "platform/ArtKit.h"
+
 #include <QString>
 
 namespace orb {
@@ -20,6 +22,7 @@ struct DocumentKind {
     QString numberLabel;      // titNumFatt
     QString totalLabel;       // titTotFattura
     QString flagCaption;      // chkSaldata
+    TileKind picture;         // the kind's picture, as on its launcher tile
     QString numberingCaption; // caption of the numbering window
     // Save warnings.
     QString numberMissing;

@@ -9,6 +9,7 @@
 #include "documents/DocumentKind.h"
 #include "documents/DocumentRows.h"
 #include "documents/DocumentSatellites.h"
+#include "platform/Artwork.h"
 #include "warehouse/ArticleLines.h"
 #include "warehouse/ArticleMath.h"
 #include "warehouse/ArticleRecord.h"
@@ -22,6 +23,8 @@
 namespace orb {
 namespace {
 
+constexpr int kBannerHeight = 40;
+
 ListWindowOptions Design() {
     ListWindowOptions s;
     s.name = QStringLiteral("frmImportaMagazzino");
@@ -31,6 +34,7 @@ ListWindowOptions Design() {
     s.printTitle = QStringLiteral("Articoli in magazzino");
     s.orientation = PageOrientation::PrinterDefault;
     s.shaded = true;
+    s.resultsTop = kBannerHeight + 6; // the banner over the find box
     return s;
 }
 
@@ -126,30 +130,36 @@ bool FillDocumentRow(const QString &tag, const QString &code, const QString &des
 TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *owner) : SearchWindow(owner, Design(), ArticleCriteria()) {
     const int W = PanelSize.width();
     FormBuilder p(panContainer);
+    p.picture(QStringLiteral("imgBanner"), QRect(0, 0, W, kBannerHeight),
+              BannerArt(TileDrawingArt(TileKind::Magazzino), QStringLiteral("ARTICOLI IN MAGAZZINO")), false);
 
     // The list makes room for the chosen article between it and the commands at the bottom.
-    p.label(QStringLiteral("lblIntestazione"), QPoint(2, 100),
+    const int listTop = lstRecords->y() + 16;
+    p.label(QStringLiteral("lblIntestazione"), QPoint(2, listTop - 22),
             QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic."), Verdana(12, false),
             Qt::white);
-    lstRecords->setGeometry(0, 122, W, 170);
+    const int box = 332, left = 16, right = 300, half = (W - 48) / 2;
+    lstRecords->setGeometry(0, listTop, W, box - 8 - listTop);
 
-    p.shape(QStringLiteral("shpArticolo"), QRect(0, 300, W, 182), QColor(0xF4, 0xF7, 0xFC), QColor(0xA9, 0xBC, 0xD9));
-    const int left = 16, right = 300, half = (W - 48) / 2;
-    p.label(QStringLiteral("titCodice"), QPoint(left, 310), QStringLiteral("Codice articolo:"), Verdana(12, true), Title);
-    lblCodice = p.label(QStringLiteral("lblCodice"), QRect(left, 330, right - left - 16, 24), {}, Verdana(12, false));
-    p.label(QStringLiteral("titDescrizione"), QPoint(right, 310), QStringLiteral("Descrizione:"), Verdana(12, true),
+    p.shape(QStringLiteral("shpArticolo"), QRect(0, box, W, 150), QColor(0xF4, 0xF7, 0xFC), QColor(0xA9, 0xBC, 0xD9));
+    p.label(QStringLiteral("titCodice"), QPoint(left, box + 8), QStringLiteral("Codice articolo:"), Verdana(12, true),
             Title);
-    lblDescrizione =
-        p.label(QStringLiteral("lblDescrizione"), QRect(right, 330, W - right - left, 24), {}, Verdana(12, false));
-    p.label(QStringLiteral("titGiacenza"), QPoint(left, 362), QStringLiteral("Giacenza attuale:"), Verdana(12, true),
+    lblCodice =
+        p.label(QStringLiteral("lblCodice"), QRect(left, box + 26, right - left - 16, 24), {}, Verdana(12, false));
+    p.label(QStringLiteral("titDescrizione"), QPoint(right, box + 8), QStringLiteral("Descrizione:"), Verdana(12, true),
             Title);
-    lblGiacenza = p.label(QStringLiteral("lblGiacenza"), QRect(left, 382, right - left - 16, 28), {}, Verdana(12, false));
-    p.label(QStringLiteral("titQuant"), QPoint(right, 362), QStringLiteral("Quantità da scaricare:"),
+    lblDescrizione = p.label(QStringLiteral("lblDescrizione"), QRect(right, box + 26, W - right - left, 24), {},
+                             Verdana(12, false));
+    p.label(QStringLiteral("titGiacenza"), QPoint(left, box + 56), QStringLiteral("Giacenza attuale:"),
             Verdana(12, true), Title);
-    txtQuant = p.edit(QStringLiteral("txtQuant"), QRect(right, 382, 120, 28), QStringLiteral("0"));
-    btnNonAggiornare = p.button(QStringLiteral("btnNonAggiornare"), QRect(left, 436, half, 32),
+    lblGiacenza =
+        p.label(QStringLiteral("lblGiacenza"), QRect(left, box + 74, right - left - 16, 28), {}, Verdana(12, false));
+    p.label(QStringLiteral("titQuant"), QPoint(right, box + 56), QStringLiteral("Quantità da scaricare:"),
+            Verdana(12, true), Title);
+    txtQuant = p.edit(QStringLiteral("txtQuant"), QRect(right, box + 74, 120, 28), QStringLiteral("0"));
+    btnNonAggiornare = p.button(QStringLiteral("btnNonAggiornare"), QRect(left, box + 110, half, 32),
                                 QStringLiteral("Importa articolo senza aggiornare giacenza"));
-    btnAggiorna = p.button(QStringLiteral("btnAggiorna"), QRect(W - left - half, 436, half, 32),
+    btnAggiorna = p.button(QStringLiteral("btnAggiorna"), QRect(W - left - half, box + 110, half, 32),
                            QStringLiteral("Importa articolo e aggiorna giacenza"));
     lblCosto = p.hidden(QStringLiteral("lblCosto"), QStringLiteral("0"));
     lblValore = p.hidden(QStringLiteral("lblValore"), QStringLiteral("0"));

@@ -6,7 +6,10 @@
 #include "documents/DocumentLoad.h"
 #include "documents/DocumentSatellites.h"
 #include "documents/DocumentRecord.h"
+#include "platform/Artwork.h"
 #include "platform/Services.h"
+
+#include <QLineEdit>
 
 namespace orb {
 namespace {
@@ -18,6 +21,9 @@ const WriteBackEntry kInvoices(QStringLiteral("frmTrovaFatture"), QStringLiteral
                                QStringLiteral("frmFatture"));
 const WriteBackEntry kReceipts(QStringLiteral("frmTrovaRicevute"), QStringLiteral("ricevute"),
                                QStringLiteral("frmRicevute"));
+
+// The picture beside the number criterion, as high as its caption and field together.
+constexpr int kPictureWidth = 60;
 
 ListWindowOptions Design(DocumentKindId kind) {
     const DocumentListTexts &k = ListTexts(kind);
@@ -55,7 +61,17 @@ QVector<SearchWindow::Criterion> DocumentCriteria(const QString &numberCaption) 
 }
 
 DocumentSearchWindow::DocumentSearchWindow(QWidget *owner, DocumentKindId kind, const ListWindowOptions &options)
-    : SearchWindow(owner, WithSearchLook(options), DocumentCriteria(ListTexts(kind).numberCaption)), m_kind(kind) {}
+    : SearchWindow(owner, WithSearchLook(options), DocumentCriteria(ListTexts(kind).numberCaption)), m_kind(kind) {
+    // The kind's picture stands beside the number criterion, in the room a number leaves
+    // free at the end of its field; its caption stays as it was.
+    QLineEdit *number = criterion(0);
+    const QRect field = number->geometry();
+    const int top = control(panAvvio, QStringLiteral("lblNumFatt"))->y();
+    const QRect picture(field.right() + 1 - kPictureWidth, top, kPictureWidth, field.bottom() + 1 - top);
+    number->setGeometry(field.adjusted(0, 0, -(kPictureWidth + 12), 0));
+    FormBuilder(panAvvio).picture(QStringLiteral("imgFattura"), picture,
+                                  TileDrawingArt(DocumentKindOf(kind).picture), false);
+}
 
 DocumentSearchWindow::DocumentSearchWindow(QWidget *owner, DocumentKindId kind)
     : DocumentSearchWindow(owner, kind, Design(kind)) {}

@@ -83,7 +83,6 @@ const QStringList &ClearedFields() {
 
 TfrmLavoro::TfrmLavoro() : CardWindow(Design()) {
     panContainer = panel();
-    panContainer->setObjectName(QStringLiteral("panContainer"));
     setCommands({
         {"cmdNuovo", IconKind::New, "Nuovo",
          "Predispone la schermata per l'emissione di una nuova Scheda di Lavoro.", [this] { cmdNuovoClick(); }},

@@ -279,4 +279,13 @@ ArtFn TileArt(TileKind tile, ArtState state) {
     };
 }
 
+ArtFn TileDrawingArt(TileKind tile) {
+    return [=](QPainter &p, const QRectF &r) {
+        p.save();
+        smooth(p);
+        inBox(p, r, 120, 96, [&](QPainter &q) { drawTileArt(q, tile); });
+        p.restore();
+    };
+}
+
 } // namespace orb

@@ -153,6 +153,44 @@ ArtFn BarArt(const QString &text, const QColor &color) {
     };
 }
 
+ArtFn BannerArt(const ArtFn &emblem, const QString &text) {
+    return [=](QPainter &p, const QRectF &r) {
+        p.save();
+        smooth(p);
+        const qreal h = r.height();
+        const QRectF b = r.adjusted(0.5, 0.5, -0.5, -0.5);
+        const QPainterPath band = roundRect(b.x(), b.y(), b.width(), b.height(), h * 0.2);
+        QLinearGradient g(b.topLeft(), b.topRight());
+        g.setColorAt(0, Navy);
+        g.setColorAt(0.6, Blue);
+        g.setColorAt(1, Blue.lighter(125));
+        fill(p, band, g, QPen(Navy.darker(115), 1));
+        p.save();
+        p.setClipPath(band);
+        p.fillRect(QRectF(b.x(), b.y(), b.width(), b.height() * 0.45), QColor(255, 255, 255, 30));
+        // the orbit of the mark, faint, at the right end
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 3; ++i) {
+            p.setPen(QPen(QColor(255, 255, 255, 60 - i * 15), h * 0.05));
+            p.drawEllipse(QPointF(b.right() - h * 1.6, b.center().y() + h * 0.15), h * (1.3 + i * 0.55),
+                          h * (0.42 + i * 0.16));
+        }
+        p.setPen(QPen(Orange, h * 0.06, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(b.right() - h * 3.2, b.top() + h * 0.12, h * 3.2, h * 0.9), 200 * 16, 110 * 16);
+        p.restore();
+        const QRectF plate(b.left() + h * 0.16, b.top() + h * 0.12, h * 1.3, h * 0.76);
+        fill(p, roundRect(plate.x(), plate.y(), plate.width(), plate.height(), h * 0.14), QColor(255, 255, 255, 235));
+        emblem(p, plate.adjusted(h * 0.06, h * 0.05, -h * 0.06, -h * 0.05));
+        smooth(p);
+        const QRectF box(plate.right() + h * 0.35, b.top(), b.right() - plate.right() - h * 2.2, h);
+        QFont f = artFont(QStringLiteral("Verdana"), h * 0.42, true);
+        f.setLetterSpacing(QFont::AbsoluteSpacing, h * 0.03);
+        p.setFont(fitted(f, text, box.width()));
+        drawShadowedText(p, box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text, Qt::white);
+        p.restore();
+    };
+}
+
 ArtFn PosterArt(const QString &title, const QStringList &lines) {
     return [=](QPainter &p, const QRectF &r) {
         p.save();

@@ -20,7 +20,7 @@ namespace {
 
 const QColor kBand(0x2E, 0x4A, 0x7D);
 const QColor kMaroon(0x80, 0x00, 0x00);
-const QColor kStatus(0x4A, 0x5F, 0x8E);
+const QColor kStatus(0x6A, 0x5A, 0xCD); // slate blue
 const QString kIdle = QStringLiteral("Il presente inventario contiene 0 articoli.");
 constexpr int kW = 1240, kH = 690;
 

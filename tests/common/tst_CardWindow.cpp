@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "common/CardWindow.h"
 #include "common/Controls.h"
+#include "common/Form.h"
 #include "common/Messages.h"
 
 #include <QFile>
@@ -28,7 +29,7 @@ const FieldTable &editorTable() {
 // command of its own.
 class Editor : public CardWindow {
 public:
-    explicit Editor(const QString &ownField = "txtNote") : CardWindow(design()) {
+    explicit Editor(const QString &ownField = "txtNote", const CardDesign &d = design()) : CardWindow(d) {
         setCommands({command(CardAction::New), command(CardAction::Save),
                      {"cmdConta", IconKind::Find, "Conta", "Conta le schede.", [this] { ++counted; }}});
         builder(panel()).hidden("lblFile");
@@ -85,6 +86,34 @@ private slots:
         QCOMPARE(ControlText(&e, "lblPosizione"), QString());
         QCOMPARE(control<QWidget>(&e, "txtNote")->parentWidget()->objectName(), QString("shpAltro"));
         QCOMPARE(control<QLabel>(&e, "lblNote")->text(), QString("Note:"));
+    }
+
+    // The card lies on one centred panel, of the size its design fixes or else of the size its
+    // fields take; the commands stand in their column, the status text is white on slate blue.
+    void panelAndStatusStrip_data() {
+        QTest::addColumn<QSize>("fixed");
+        QTest::newRow("sized by the fields") << QSize();
+        QTest::newRow("fixed size") << QSize(995, 692);
+    }
+    void panelAndStatusStrip() {
+        QFETCH(QSize, fixed);
+        orbtest::ServicesGuard s;
+        CardDesign d = Editor::design();
+        d.panelSize = fixed;
+        Editor e("txtNote", d);
+        e.setWindowState(Qt::WindowNoState);
+        e.resize(1400, 900);
+        orbtest::activate(&e);
+        QWidget *pan = control(&e, "panContainer");
+        QVERIFY(pan && pan->parentWidget() == &e);
+        if (fixed.isValid())
+            QCOMPARE(pan->size(), fixed);
+        QVERIFY((pan->geometry().center() - e.rect().center()).manhattanLength() <= 2);
+        QCOMPARE(control(&e, "cmdNuovo")->parentWidget(), control(&e, "panControlli"));
+        auto *strip = control<Shape>(&e, "shpStato");
+        QVERIFY(strip && strip->isAncestorOf(control(&e, "panInfo")));
+        QCOMPARE(strip->fillTop(), QColor(0x6A, 0x5A, 0xCD));
+        QCOMPARE(control<QLabel>(&e, "panInfo")->palette().color(QPalette::WindowText), QColor(Qt::white));
     }
 
     void sectionsFollowTheTable() {

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -119,6 +120,47 @@ private slots:
         }
         QVERIFY(!e.w.findChild<QWidget *>("imgSezione06"));
         QVERIFY(frame->rect().contains(QRect(0, 0, 1, above)));
+    }
+
+    // One centred panel of 995 x 692 holds the whole card at the client sizes of the program's
+    // maximised window on a 1600 x 1000 and a 1280 x 800 screen; no caption or box is cut,
+    // and the twelve commands stand in their column in order.
+    void panelHoldsTheCard_data() {
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("1600 x 1000 screen") << QSize(1600, 976);
+        QTest::newRow("1280 x 800 screen") << QSize(1280, 776);
+    }
+    void panelHoldsTheCard() {
+        QFETCH(QSize, client);
+        Env e;
+        e.w.resize(client);
+        QApplication::processEvents();
+        QWidget *pan = e.c("panContainer");
+        QCOMPARE(pan->parentWidget(), &e.w);
+        QCOMPARE(pan->size(), QSize(995, 692));
+        QVERIFY((pan->geometry().center() - e.w.rect().center()).manhattanLength() <= 2);
+        QVERIFY(e.w.rect().contains(pan->geometry()));
+        for (QWidget *child : pan->findChildren<QWidget *>()) {
+            const QString name = child->objectName();
+            if (!child->isVisible() || name.isEmpty() || name.startsWith("qt_"))
+                continue;
+            QVERIFY2(child->parentWidget()->rect().contains(child->geometry()), qPrintable(name));
+            if (auto *label = qobject_cast<QLabel *>(child))
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                         qPrintable(name));
+            if (auto *box = qobject_cast<QCheckBox *>(child))
+                QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(name));
+        }
+        const QStringList commands{"cmdNuovo", "cmdDuplica",    "cmdSalva",      "cmdTrova",   "cmdStampa", "cmdEsporta",
+                                   "cmdFile",  "cmdRicontatta", "cmdPubblicita", "cmdElimina", "cmdGuida",  "cmdEsci"};
+        QWidget *column = e.c("panControlli");
+        int bottom = -1;
+        for (const QString &name : commands) {
+            QWidget *c = e.c(name);
+            QVERIFY2(c->parentWidget() == column && c->y() > bottom, qPrintable(name));
+            bottom = c->geometry().bottom();
+        }
+        QVERIFY(column->geometry().left() > e.c("shpScheda")->geometry().right());
     }
 
     void typedCardIsStoredByteForByte() {

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "common/Controls.h"
 #include "common/Fields.h"
+#include "common/Form.h"
 #include "common/Messages.h"
 #include "documents/DocumentEditor.h"
 #include "documents/DocumentRows.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +21,8 @@
 #include <memory>
 
 using namespace orb;
+
+Q_DECLARE_METATYPE(orb::DocumentKindId)
 
 namespace {
 
@@ -274,6 +278,33 @@ private slots:
         click("imgAvanti_A");
         e.clearDocument();
         QCOMPARE(visiblePage(), 1);
+    }
+
+    // Each row amount is drawn on its light cream cell, and the amount lets the cell show
+    // through; the same in the three editors.
+    void amountCells_data() {
+        QTest::addColumn<DocumentKindId>("kind");
+        QTest::newRow("quote") << DocumentKindId::Quote;
+        QTest::newRow("invoice") << DocumentKindId::Invoice;
+        QTest::newRow("receipt") << DocumentKindId::Receipt;
+    }
+    void amountCells() {
+        QFETCH(DocumentKindId, kind);
+        Env env;
+        DocumentEditor &e = env.open(kind);
+        const QColor cream(253, 241, 218);
+        for (int r = 1; r <= 30; ++r) {
+            const QString n = QString("%1").arg(r, 2, 10, QChar('0'));
+            auto *cell = control<Shape>(&e, "shpImporto" + n);
+            QLabel *amount = e.row(r).txtImporto;
+            QVERIFY2(cell && cell->fillTop() == cream && cell->fillBottom() == cream, qPrintable(n));
+            QCOMPARE(amount->parentWidget(), cell->parentWidget());
+            QVERIFY2(cell->geometry().contains(amount->geometry()), qPrintable(n));
+        }
+        e.row(1).txtImporto->setText("12,50"); // right-aligned: the cell's left part stays clear
+        auto *cell = control<Shape>(&e, "shpImporto01");
+        const QImage shown = e.page(1)->grab(cell->geometry()).toImage();
+        QCOMPARE(shown.pixelColor(10, shown.height() / 2), cream);
     }
 
     // One hint for each kind of row control; the grey arrows, the fields and the labels over

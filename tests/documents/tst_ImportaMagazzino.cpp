@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "../warehouse/ArticleCards.h"
+#include "common/Controls.h"
 #include "common/ListLines.h"
 #include "common/Messages.h"
 #include "documents/DocumentEditor.h"
@@ -114,6 +115,30 @@ class TestImportaMagazzino : public QObject {
     Q_OBJECT
 
 private slots:
+    // The banner runs across the top of the list panel; under it, one under the other, the
+    // find box, the list with its heading, the chosen article and the commands, all inside.
+    void bannerOverTheListPanel() {
+        Env env;
+        auto w = env.picker("fat_art_01");
+        QWidget *pan = w->panContainer;
+        QVERIFY(pan->isVisible());
+        QWidget *banner = control(pan, QStringLiteral("imgBanner"));
+        QVERIFY(banner && banner->isVisible());
+        QCOMPARE(banner->geometry(), QRect(0, 0, pan->width(), banner->height()));
+        int bottom = -1;
+        for (const char *name : {"imgBanner", "shpTrova", "lblIntestazione", "lstRecords", "shpArticolo", "btnChiudi"}) {
+            const QRect r = control(pan, QLatin1String(name))->geometry();
+            QVERIFY2(r.top() > bottom && pan->rect().contains(r), name);
+            bottom = r.bottom();
+        }
+        const QRect find = control(pan, QStringLiteral("shpTrova"))->geometry();
+        QVERIFY(find.contains(w->txtTrova->geometry()) && find.contains(w->btnTrova->geometry()));
+        const QRect article = control(pan, QStringLiteral("shpArticolo"))->geometry();
+        for (QWidget *c : {static_cast<QWidget *>(w->txtQuant), static_cast<QWidget *>(w->btnAggiorna),
+                           static_cast<QWidget *>(w->btnNonAggiornare)})
+            QVERIFY2(article.contains(c->geometry()), qPrintable(c->objectName()));
+    }
+
     void stockUpdateRewritesOnlyStockAndValue_data() {
         QTest::addColumn<QString>("stock");
         QTest::addColumn<QString>("quantity");

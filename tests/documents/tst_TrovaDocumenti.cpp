@@ -1,9 +1,12 @@
 #include "DocumentArchives.h"
+#include "common/Controls.h"
 #include "common/Text.h"
 #include "documents/DocumentListLine.h"
 #include "documents/TrovaDocumenti.h"
 
 #include <QApplication>
+#include <QMap>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,6 +113,38 @@ private slots:
         QCOMPARE(printTitle, ListTexts(kind).searchPrintTitle);
         if (!shown.isEmpty())
             QVERIFY(shown[0].startsWith(ListTexts(kind).linePrefix));
+    }
+
+    // Beside the number criterion, inside the criteria box and short of the date criterion,
+    // stands the kind's picture, as high as the criterion's caption and field together; the
+    // three kinds' pictures differ.
+    void kindPicture_data() {
+        QTest::addColumn<DocumentKindId>("kind");
+        for (DocumentKindId kind : kKinds)
+            QTest::newRow(DocumentKindOf(kind).tag.toLatin1()) << kind;
+    }
+    void kindPicture() {
+        QFETCH(DocumentKindId, kind);
+        static QMap<int, QImage> drawn; // kind -> its picture, over the rows run so far
+        orbtest::ServicesGuard services;
+        Editors editors(services.fake());
+        services->modalScripts[kClasses[int(kind)]] = [&](QDialog *d) {
+            auto *w = static_cast<DocumentSearchWindow *>(d);
+            auto in = [&](const char *name) { return control(w->panAvvio, QLatin1String(name))->geometry(); };
+            QWidget *picture = control(w->panAvvio, QStringLiteral("imgFattura"));
+            QVERIFY(picture && picture->isVisible());
+            const QRect p = picture->geometry(), number = in("txtNumFatt"), caption = in("lblNumFatt");
+            QVERIFY(in("shpCriteri").contains(p));
+            QVERIFY(p.left() > number.right() && p.right() < qMin(in("txtData").left(), in("lblData").left()));
+            QCOMPARE(p.top(), caption.top());
+            QCOMPARE(p.bottom(), number.bottom());
+            QVERIFY(number.width() > 3 * p.width()); // the number keeps most of its line
+            drawn[int(kind)] = picture->grab().toImage();
+        };
+        ShowDocumentSearch(&editors[kind], kind);
+        QVERIFY(drawn.contains(int(kind)));
+        for (auto it = drawn.cbegin(); it != drawn.cend(); ++it)
+            QVERIFY(it.key() == int(kind) || it.value() != drawn[int(kind)]);
     }
 
     // The chosen line goes into the kind's own editor with its position; of equal lines the

@@ -2,6 +2,7 @@
 #include "EditorHarness.h"
 #include "TestSupport.h"
 #include "common/Controls.h"
+#include "common/Form.h"
 #include "common/ListLines.h"
 #include "warehouse/MenuRiepilogo.h"
 #include "warehouse/Riepilogo.h"
@@ -83,6 +84,19 @@ private slots:
         QCOMPARE(none.total, QString("€ 0,00"));
         QCOMPARE(none.info, QString("Il presente inventario contiene 0 articoli."));
         QVERIFY(s->messages.isEmpty());
+    }
+
+    // The article count is white on the slate-blue status band.
+    void statusBand() {
+        ServicesGuard s;
+        Launcher launcher;
+        TfrmMenuRiepilogo prompt;
+        TfrmRiepilogo w(&prompt);
+        auto *band = control<Shape>(&w, "shpStato");
+        QVERIFY(band && band->isAncestorOf(w.panInfo));
+        QCOMPARE(band->fillTop(), QColor(0x6A, 0x5A, 0xCD));
+        QCOMPARE(band->fillBottom(), QColor(0x6A, 0x5A, 0xCD));
+        QCOMPARE(w.panInfo->palette().color(QPalette::WindowText), QColor(Qt::white));
     }
 
     void aValueThatIsNoNumberLeavesTheInventoryIncomplete() {
