@@ -1,6 +1,6 @@
 #include "common/Archive.h"
 
-#include "common/BlockMemory.h"
+#include "platform/Host.h"
 #include "common/Text.h"
 #include "platform/Ansi.h"
 

@@ -18,65 +18,16 @@ namespace orb {
 
 // ---------------------------------------------------------------- PreviewRows
 
-// A row in the file: a format byte (0 Windows-1252, 1 UTF-16), then per cell its length in
-// bytes (one byte below 255, else 255 and four bytes) and its bytes.
+// A row in the file: per cell its length in bytes and its Windows-1252 bytes, as a row writer
+// writes them.
 namespace {
-enum : char { AnsiRow = 0, Utf16Row = 1 };
 constexpr qsizetype kWindowBytes = 1 << 20;
-
-void PutLength(std::string &out, quint32 n) {
-    if (n < 255) {
-        out.push_back(char(n));
-        return;
-    }
-    out.push_back(char(255));
-    out.append(reinterpret_cast<const char *>(&n), sizeof n);
-}
-// Reads a length and moves past it.
-quint32 GetLength(const char *&p) {
-    const auto b = static_cast<unsigned char>(*p++);
-    if (b < 255)
-        return b;
-    quint32 n;
-    std::memcpy(&n, p, sizeof n);
-    p += sizeof n;
-    return n;
-}
-// The bytes of a row need not be aligned for QChar.
-QString Utf16Text(const char *p, quint32 bytes) {
-    QString out(qsizetype(bytes / 2), Qt::Uninitialized);
-    std::memcpy(out.data(), p, bytes);
-    return out;
-}
 } // namespace
-
-void PreviewRows::append(const QStringList &cells) {
-    bool ansi = true;
-    for (int c = 0; c < m_columns && c < cells.size() && ansi; ++c)
-        ansi = AnsiCanEncode(cells[c]);
-    std::string &row = m_row;
-    row.clear();
-    row.push_back(ansi ? AnsiRow : Utf16Row);
-    for (int c = 0; c < m_columns; ++c) {
-        const QString text = c < cells.size() ? cells[c] : QString();
-        if (ansi) {
-            const QByteArray bytes = AnsiEncode(text);
-            PutLength(row, quint32(bytes.size()));
-            row.append(bytes.constData(), size_t(bytes.size()));
-        } else {
-            PutLength(row, quint32(text.size() * 2));
-            row.append(reinterpret_cast<const char *>(text.utf16()), size_t(text.size()) * 2);
-        }
-    }
-    m_start.push_back(m_file.size());
-    m_file.append(row.data(), qsizetype(row.size()));
-}
 
 void PreviewRows::appendRecord(const char *record, const RecordWriter &cells) {
     // Built where the file's bytes wait to be written; a failure leaves them unwritten.
-    char *const row = m_file.room(cells.most() + 1);
-    *row = AnsiRow;
-    const qsizetype n = cells.write(record, row + 1) - row;
+    char *const row = m_file.room(cells.most());
+    const qsizetype n = cells.write(record, row) - row;
     m_start.push_back(m_file.size());
     m_file.appended(n);
 }
@@ -110,16 +61,12 @@ QString PreviewRows::cell(int row, int column) const {
             return *typed;
     }
     const char *p = rowBytes(row, false);
-    const bool ansi = *p++ == AnsiRow;
     for (int c = 0; c < column; ++c)
-        p += GetLength(p);
-    const quint32 n = GetLength(p);
-    if (ansi) {
-        QString out;
-        AppendAnsi(out, p, n);
-        return out;
-    }
-    return Utf16Text(p, n);
+        p += CellLength(p);
+    const quint32 n = CellLength(p);
+    QString out;
+    AppendAnsi(out, p, n);
+    return out;
 }
 
 void PreviewRows::ansiCells(int row, std::vector<QByteArrayView> &cells) const {
@@ -127,19 +74,13 @@ void PreviewRows::ansiCells(int row, std::vector<QByteArrayView> &cells) const {
     if (row < 0 || row >= rows())
         return;
     const char *p = rowBytes(row, true);
-    const bool ansi = *p++ == AnsiRow;
-    m_encoded.resize(size_t(m_columns));
     for (int c = 0; c < m_columns; ++c) {
-        const quint32 n = GetLength(p);
-        if (ansi) {
-            cells.emplace_back(p, qsizetype(n));
-        } else {
-            m_encoded[size_t(c)] = AnsiEncode(Utf16Text(p, n));
-            cells.emplace_back(m_encoded[size_t(c)]);
-        }
+        const quint32 n = CellLength(p);
+        cells.emplace_back(p, qsizetype(n));
         p += n;
     }
-    if (!m_typed.isEmpty())
+    if (!m_typed.isEmpty()) {
+        m_encoded.resize(size_t(m_columns));
         for (int c = 0; c < m_columns; ++c) {
             const auto typed = m_typed.constFind(typedKey(row, c));
             if (typed != m_typed.constEnd()) {
@@ -147,6 +88,7 @@ void PreviewRows::ansiCells(int row, std::vector<QByteArrayView> &cells) const {
                 cells[size_t(c)] = QByteArrayView(m_encoded[size_t(c)]);
             }
         }
+    }
 }
 
 void PreviewRows::setCell(int row, int column, const QString &text) {
@@ -356,7 +298,7 @@ void ExportWindow::cmdEsportaClick() {
         return;
     }
     try {
-        WriteSpreadsheetAnsi(path, m_options.sheetName, exportColumns(), m_rows.rows(),
+        WriteSpreadsheet(path, m_options.sheetName, exportColumns(), m_rows.rows(),
                              [this](int row, std::vector<QByteArrayView> &cells) { m_rows.ansiCells(row, cells); });
     } catch (const std::exception &) {
         services().message(MsgKind::Plain, msg::ExportFailure, this);

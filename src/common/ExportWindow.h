@@ -40,8 +40,7 @@ namespace orb {
 
 // The rows of a preview as read when it was filled (the export writes what the preview
 // showed), kept in a scratch file: a row costs a few bytes of memory, and its cells are read
-// back when the grid shows them or the export writes them. Rows made of Windows-1252 texts
-// are kept as such; others in UTF-16.
+// back when the grid shows them or the export writes them.
 class PreviewRows {
 public:
     explicit PreviewRows(int columns) : m_columns(columns) {}
@@ -50,8 +49,6 @@ public:
     PreviewRows &operator=(const PreviewRows &) = delete;
     int columns() const { return m_columns; }
     int rows() const { return int(m_start.size()); }
-    // Missing cells are empty, extra ones dropped.
-    void append(const QStringList &cells);
     // A row of the cells of `record` (Windows-1252), written by a row writer of as many
     // columns.
     void appendRecord(const char *record, const RecordWriter &cells);
@@ -71,8 +68,7 @@ private:
     mutable qint64 m_windowAt = 0;
     static quint64 typedKey(int row, int column) { return quint64(quint32(row)) << 32 | quint32(column); }
     QHash<quint64, QString> m_typed;           // cells typed into the preview
-    mutable std::vector<QByteArray> m_encoded; // UTF-16 or typed cells encoded for ansiCells
-    std::string m_row;                         // the row being appended
+    mutable std::vector<QByteArray> m_encoded; // typed cells encoded for ansiCells
 };
 
 struct PreviewColumn {

@@ -86,10 +86,6 @@ RecordList::RecordList(QWidget *parent, bool sorted)
 // The view goes before the store it reads.
 RecordList::~RecordList() { setModel(nullptr); }
 
-void RecordList::setLines(const QStringList &lines) {
-    fill([&](LineStore &store) { store.append(lines); });
-}
-
 void RecordList::fill(const std::function<void(LineStore &)> &fill) {
     LineStore lines(m_sorted);
     std::exception_ptr failure;

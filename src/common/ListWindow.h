@@ -16,11 +16,12 @@
 // The fixed texts and options are in ListWindowOptions. A search takes its criteria from the
 // record's field table (table.criteria({"Codice", ...})); a picker that serves several callers
 // applies the write-back its caller registered under its tag (WriteBack.h). The routines that
-// need no window are in ListLines.h.
+// need no window are in FieldSearch.h, LineStore.h and ListPrinting.h.
 
 #include "common/FieldTable.h"
 #include "common/Form.h"
-#include "common/ListLines.h"
+#include "common/FieldSearch.h"
+#include "common/ListPrinting.h"
 #include "platform/Canvas.h"
 #include "platform/Services.h"
 
@@ -48,7 +49,6 @@ public:
     RecordList(QWidget *parent, bool sorted);
     ~RecordList() override;
     bool isSorted() const { return m_sorted; }
-    void setLines(const QStringList &lines);
     // Fills the list from `fill`, which appends its lines to the store; what it appended
     // before throwing stays (and the exception goes on).
     void fill(const std::function<void(LineStore &)> &fill);

@@ -23,4 +23,16 @@ inline const QString DuplicateReady = QStringLiteral(
 inline const QString WaitSearch = QStringLiteral("Ricerca schede in corso. Attendere...");
 inline const QString IdleCard = QStringLiteral("Pronto per archiviare una nuova scheda...");
 
+// The two lines over the find box of every list.
+inline const QString FindHow = QStringLiteral(
+    "Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere il pulsante Trova.");
+inline const QString FindAgain = QStringLiteral(
+    "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova.");
+inline const QString EmptyListFind = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+inline const QString EmptyListPrint =
+    QStringLiteral("Operazione di stampa non applicabile: la lista non contiene nessuna voce.");
+inline const QString PrintRiepilogo = QStringLiteral("Si vuole stampare il presente riepilogo?");
+inline const QString PrintElenco = QStringLiteral("Si vuole stampare il presente elenco?");
+inline const QString PrintInventario = QStringLiteral("Si vuole stampare il presente inventario?");
+
 } // namespace orb::msg

@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "platform/Ansi.h"
+#include "platform/Host.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -114,14 +115,12 @@ public:
                 fail(n < 0 ? errno : EIO);
         }
         m_written += block.size();
-#ifdef __linux__
         // The disk starts on what is written every few mebibytes, so that the sync at the end
-        // waits for the last ones only. (A hint: its failures show at that sync.)
+        // waits for the last ones only.
         if (m_written - m_started >= kStartEvery) {
-            ::sync_file_range(m_fd, m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
+            StartWriting(m_fd, m_started, m_written - m_started);
             m_started = m_written;
         }
-#endif
     }
     void commit() {
         if (::fsync(m_fd) != 0)
@@ -266,21 +265,6 @@ void Tail(SheetWriter &w) {
 }
 
 void Produce(SheetWriter &w, const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
-             const CellSource &cell) {
-    Head(w, sheetName, columns);
-    for (int r = 0; r < rows; ++r) {
-        w.raw("<tr>");
-        for (int c = 0; c < columns.size(); ++c) {
-            w.bytes(CellOpening(columns[c]).view());
-            w.text(EscapeCell(Trim(cell(r, c))));
-            w.bytes(kCellEnd.view());
-        }
-        w.raw("</tr>");
-    }
-    Tail(w);
-}
-
-void ProduceAnsi(SheetWriter &w, const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
                  const AnsiRowSource &source) {
     Head(w, sheetName, columns);
     std::vector<QByteArrayView> cells;
@@ -322,35 +306,11 @@ QString EscapeCell(const QString &text) {
     return out;
 }
 
-QByteArray SpreadsheetBytes(const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
-                            const CellSource &cell) {
-    QByteArray all;
-    SheetWriter w([&](const QByteArray &block) { all.append(block); });
-    Produce(w, sheetName, columns, rows, cell);
-    return all;
-}
-
 void WriteSpreadsheet(const QString &path, const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
-                      const CellSource &cell) {
+                      const AnsiRowSource &cells) {
     ReplacingFile file(path);
     SheetWriter w([&](const QByteArray &block) { file.write(block); });
-    Produce(w, sheetName, columns, rows, cell); // a throw discards the temporary file
-    file.commit();
-}
-
-QByteArray SpreadsheetBytesAnsi(const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
-                                const AnsiRowSource &cells) {
-    QByteArray all;
-    SheetWriter w([&](const QByteArray &block) { all.append(block); });
-    ProduceAnsi(w, sheetName, columns, rows, cells);
-    return all;
-}
-
-void WriteSpreadsheetAnsi(const QString &path, const QString &sheetName, const QVector<ExportColumn> &columns,
-                          int rows, const AnsiRowSource &cells) {
-    ReplacingFile file(path);
-    SheetWriter w([&](const QByteArray &block) { file.write(block); });
-    ProduceAnsi(w, sheetName, columns, rows, cells); // a throw discards the temporary file
+    Produce(w, sheetName, columns, rows, cells); // a throw discards the temporary file
     file.commit();
 }
 

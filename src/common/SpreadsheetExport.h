@@ -27,9 +27,6 @@ struct ExportColumn {
     bool number = false;     // aligned left, not marked as texts either (stock, prices, hours)
 };
 
-// The text of the cell at (row, column), both counted from 0; trimmed when written.
-using CellSource = std::function<QString(int row, int column)>;
-
 // Any failure to write the file.
 class ExportError : public std::runtime_error {
 public:
@@ -39,24 +36,14 @@ public:
 // &, <, > and " as character references.
 QString EscapeCell(const QString &text);
 
-// The whole file.
-QByteArray SpreadsheetBytes(const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
-                            const CellSource &cell);
-
-// Writes the file at `path`, rewriting it whole. It is built in a temporary file beside it
-// that replaces it only once complete, so a failed export leaves the previous file as it
-// was. Throws ExportError.
-void WriteSpreadsheet(const QString &path, const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
-                      const CellSource &cell);
-
 // The cells of row `row` (from 0) in Windows-1252, one per column; they are trimmed and
 // escaped as they are written, never turned into texts.
 using AnsiRowSource = std::function<void(int row, std::vector<QByteArrayView> &cells)>;
 
-// The same file from Windows-1252 cells.
-QByteArray SpreadsheetBytesAnsi(const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
-                                const AnsiRowSource &cells);
-void WriteSpreadsheetAnsi(const QString &path, const QString &sheetName, const QVector<ExportColumn> &columns,
-                          int rows, const AnsiRowSource &cells);
+// Writes the file at `path`, rewriting it whole. It is built in a temporary file beside it
+// that replaces it only once complete, so a failed export leaves the previous file as it
+// was. Throws ExportError, or what `cells` throws.
+void WriteSpreadsheet(const QString &path, const QString &sheetName, const QVector<ExportColumn> &columns, int rows,
+                      const AnsiRowSource &cells);
 
 } // namespace orb

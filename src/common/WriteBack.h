@@ -9,7 +9,7 @@
 //   const WriteBackEntry kAttached(QStringLiteral("frmAllegaCartella"), QStringLiteral("anagrafica"),
 //                                  QStringLiteral("frmAnagrafica"));
 
-#include "common/ListLines.h"
+#include "common/RecordText.h"
 
 #include <QString>
 #include <functional>

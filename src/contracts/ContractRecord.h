@@ -4,7 +4,7 @@
 // and the expiry test.
 
 #include "common/FieldTable.h"
-#include "common/ListLines.h"
+#include "common/RecordText.h"
 
 #include <QDate>
 #include <QHash>

@@ -4,7 +4,7 @@
 // export and the contract text.
 
 #include "common/CardWindow.h"
-#include "common/ListLines.h"
+#include "common/RecordText.h"
 
 namespace orb::msg {
 inline const QString ContractHoursUnreadable = QStringLiteral(

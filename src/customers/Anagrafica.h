@@ -2,7 +2,7 @@
 // The customer registry editor: one card per customer of "Clienti.pro".
 
 #include "common/CardWindow.h"
-#include "common/ListLines.h"
+#include "common/RecordText.h"
 
 #include <functional>
 

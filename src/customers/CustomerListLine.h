@@ -1,7 +1,7 @@
 #pragma once
 // The line of a customer in the picker and the two customer lists.
 
-#include "common/ListLines.h"
+#include "common/RecordText.h"
 
 #include <QString>
 

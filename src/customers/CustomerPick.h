@@ -9,7 +9,7 @@
 // and opens the picker with ShowTrovaClienti(this, QStringLiteral("lavoro")) (CustomerWindows.h).
 // Until an editor registers, the picker writes nothing for its tag and still closes.
 
-#include "common/ListLines.h"
+#include "common/FieldSearch.h"
 #include "common/WriteBack.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 #include "common/CompanyBlock.h"
 #include "common/Controls.h"
 #include "common/Fields.h"
-#include "common/ListLines.h"
+#include "common/RecordText.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/ProvinceCodes.h"

@@ -3,7 +3,7 @@
 // the editor's part: tag, editor, archive extension). One table, so the windows of the three
 // kinds are one design.
 
-#include "common/ListLines.h"
+#include "common/RecordText.h"
 #include "documents/DocumentKind.h"
 
 #include <QString>

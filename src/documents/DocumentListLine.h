@@ -3,7 +3,7 @@
 // date, customer, VAT number, references and total in fixed columns. It is also the key by
 // which a chosen line finds its record again.
 
-#include "common/ListLines.h"
+#include "common/RecordText.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The one-line text of a job sheet in the search and unpaid lists.
 
-#include "common/ListLines.h"
+#include "common/RecordText.h"
 
 namespace orb {
 

@@ -4,7 +4,7 @@
 // device with its repair.
 
 #include "common/CardWindow.h"
-#include "common/ListLines.h"
+#include "common/RecordText.h"
 
 class QLabel;
 class QLineEdit;

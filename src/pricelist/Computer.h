@@ -2,7 +2,7 @@
 // The computer price-list editor: one card per computer of "Computer.pro".
 
 #include "common/CardWindow.h"
-#include "common/ListLines.h"
+#include "common/RecordText.h"
 
 namespace orb {
 

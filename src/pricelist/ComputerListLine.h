@@ -1,7 +1,7 @@
 #pragma once
 // The line of a computer in the price list's lists.
 
-#include "common/ListLines.h"
+#include "common/RecordText.h"
 
 #include <QString>
 

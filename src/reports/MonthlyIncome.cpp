@@ -1,7 +1,7 @@
 #include "reports/MonthlyIncome.h"
 
 #include "common/Archive.h"
-#include "common/ListLines.h"
+#include "common/RecordText.h"
 #include "platform/Ansi.h"
 #include "common/Numbers.h"
 #include "common/Text.h"

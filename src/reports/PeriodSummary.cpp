@@ -1,7 +1,7 @@
 #include "reports/PeriodSummary.h"
 
 #include "common/Archive.h"
-#include "common/ListLines.h"
+#include "common/RecordText.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "documents/DocumentListKinds.h"
@@ -167,7 +167,7 @@ SummaryScan ScanSummary(const QString &path, SummaryKind kind, SummaryPeriod per
             if (!filter.listed(date))
                 return true;
             // The line goes in first: after a bad total it names the faulty document.
-            scan.lines.appendAnsi(line, data);
+            scan.lines.append(line, data);
             for (int i = 0; i < 4; ++i) {
                 const std::optional<long double> value = TextToNumber(r.bytes(kTotalFields[i]));
                 if (!value) {

@@ -3,7 +3,7 @@
 // which documents a month, a quarter or the year lists, their four sums, and the texts of
 // the six summary windows.
 
-#include "common/ListLines.h"
+#include "common/LineStore.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "common/Controls.h"
 #include "common/Fields.h"
-#include "common/ListLines.h"
+#include "common/ListPrinting.h"
 #include "common/ListWindow.h"
 #include "common/Registry.h"
 #include "common/Text.h"

@@ -2,7 +2,7 @@
 // The one-line texts of an article in the warehouse's lists, also the keys by which a chosen
 // line is found again, and the low-stock test.
 
-#include "common/ListLines.h"
+#include "common/RecordText.h"
 
 #include <QString>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "warehouse/Inventory.h"
 
+#include "common/FieldSearch.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "warehouse/ArticleLines.h"
@@ -40,7 +41,7 @@ InventoryResult LoadInventory(const QString &path, const QString &typed) {
             const RecordView r(layout, data);
             if (!filter.listed(r))
                 return true;
-            out.lines.appendAnsi(line, data);
+            out.lines.append(line, data);
             const auto value = TextToNumber(r.bytes(ArticleField::Valore));
             if (!value) {
                 out.complete = false;

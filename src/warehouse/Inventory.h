@@ -1,7 +1,7 @@
 #pragma once
 // The inventory of the warehouse, all of it or one type of article, with its total value.
 
-#include "common/ListLines.h"
+#include "common/LineStore.h"
 
 #include <QString>
 #include <QStringList>

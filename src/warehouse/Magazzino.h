@@ -3,7 +3,7 @@
 // value calculators, the stock adjustment and the delete by blank card.
 
 #include "common/CardWindow.h"
-#include "common/ListLines.h"
+#include "common/RecordText.h"
 #include "warehouse/ArticleMath.h"
 
 namespace orb::msg {

@@ -45,6 +45,20 @@ void WriteArchive(const QString &path, const QList<QByteArray> &records) {
     orbtest::writeFile(path, all);
 }
 
+// The find of a list told over its texts: what the store's find, reading its bytes, gives.
+int FindNextLine(const QStringList &lines, int selected, const QString &s, bool sameAsLast) {
+    const int n = int(lines.size());
+    if (n == 0 || s.isEmpty())
+        return -1;
+    const int start = sameAsLast ? std::clamp(selected, 0, n - 1) : n - 1;
+    for (int k = 1; k <= n; ++k) {
+        const int i = (start + k) % n;
+        if (AsciiLower(lines.at(i)).contains(s))
+            return i;
+    }
+    return -1;
+}
+
 const RecordText &Line() {
     static const RecordText line =
         RecordText().padded(12, RecordText().field(TestLayout().index("Nome"))).text("| ").field(TestLayout().index("Citta"));
@@ -101,8 +115,8 @@ private slots:
         RecordList sorted(&host, true), plain(&host, false);
         // Letters compare without case; accents and punctuation by their code, after the letters.
         const QStringList given{"beta", "Alfa", "_x", "alfa!", "Àlfa", "alfa", "Zeta", "ALFA", "Alfa-2", "alfa 1"};
-        sorted.setLines(given);
-        plain.setLines(given);
+        sorted.fill([&](LineStore &s) { orbtest::appendLines(s, given); });
+        plain.fill([&](LineStore &s) { orbtest::appendLines(s, given); });
         QCOMPARE(sorted.lines(), QStringList({"Alfa", "alfa", "ALFA", "alfa 1", "alfa!", "Alfa-2", "beta", "Zeta",
                                               "_x", "Àlfa"}));
         QCOMPARE(plain.lines(), given);
@@ -123,7 +137,7 @@ private slots:
         QStringList given;
         for (int i = 0; i < 1000; ++i)
             given << QString("riga %1").arg(i, 4, 10, QChar('0'));
-        list.setLines(given);
+        list.fill([&](LineStore &s) { orbtest::appendLines(s, given); });
         orbtest::activate(&host);
         list.setFocus();
         const int shown = list.viewport()->height() / list.visualRect(list.model()->index(0, 0)).height();
@@ -149,7 +163,7 @@ private slots:
         list.verticalScrollBar()->setValue(500);
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(503, 0)).center());
         QCOMPARE(list.selectedRow(), 503);
-        list.setLines({"sola"});
+        list.fill([&](LineStore &s) { orbtest::appendLines(s, {"sola"}); });
         QVERIFY(!list.indexAt(QPoint(5, list.viewport()->height() - 2)).isValid());
     }
 
@@ -159,15 +173,13 @@ private slots:
     void storeOrderIsListOrder() {
         QRandomGenerator random(12);
         const QList<QChar> alphabet{u' ', u' ', u' ', u' ', u'a', u'A', u'b', u'Z', u'!', u'\t', u'\x01',
-                                    u'_', u'\u00E0', u'\u20AC', u'\u2192', QChar(0xD83D)};
-        const int ansiLetters = int(alphabet.size()) - 2; // one line in four has the last two too
+                                    u'_', u'\u00E0', u'\u20AC', u'\u0081', u'\u00FF'};
         const QString prefix = QString("ROSSI MARIO") + QString(40, ' ') + "Via Roma 1";
         QStringList given;
         // Enough lines that the large runs take the store's counting sort, the small ones not.
         for (int i = 0; i < 15000; ++i) {
             QString line = random.bounded(3) == 0 ? prefix : QString();
             const int length = random.bounded(48);
-            const int letters = random.bounded(4) == 0 ? int(alphabet.size()) : ansiLetters;
             for (int k = 0; k < length; ++k) {
                 // Runs of blanks of every length, across the sixteen a count byte holds, and
                 // words long enough to be keyed many bytes at a time.
@@ -176,7 +188,7 @@ private slots:
                 else if (random.bounded(8) == 0)
                     line += QString("Pavilion 15 x360 Rossi&Figli ZENBOOK zz").mid(random.bounded(20), random.bounded(24));
                 else
-                    line += alphabet[random.bounded(letters)];
+                    line += alphabet[random.bounded(alphabet.size())];
             }
             given << line;
             if (random.bounded(10) == 0)
@@ -188,16 +200,10 @@ private slots:
         // A store told it will not be sorted reads its keys back when sorted all the same,
         // and so does one appended to after a sort.
         LineStore store, unkeyed(false), grown;
+        orbtest::appendLines(store, given);
+        orbtest::appendLines(unkeyed, given);
         for (const QString &line : given) {
-            if (AnsiCanEncode(line)) {
-                const QByteArray bytes = AnsiEncode(line);
-                store.appendAnsi(bytes.constData(), bytes.size());
-                unkeyed.appendAnsi(bytes.constData(), bytes.size());
-            } else {
-                store.append(line);
-                unkeyed.append(line);
-            }
-            grown.append(line);
+            orbtest::appendLines(grown, {line});
             if (grown.count() == 100)
                 grown.sort();
         }
@@ -241,14 +247,11 @@ private slots:
         QFETCH(QString, failing);
         QFETCH(int, lines);
         QFETCH(int, alike);
-        QList<QByteArray> given;
+        QStringList given;
         for (int i = 0; i < lines; ++i)
-            given << QByteArray(alike, 'M') + QString("Riga %1 ").arg((i * 7919) % lines, 5, 10, QChar('0')).toLatin1() +
-                         QByteArray(40, char(0xE8));
-        auto fill = [&](LineStore &store) {
-            for (const QByteArray &line : given)
-                store.appendAnsi(line.constData(), line.size());
-        };
+            given << QString(alike, 'M') + QString("Riga %1 ").arg((i * 7919) % lines, 5, 10, QChar('0')) +
+                         QString(40, QChar(0xE8));
+        auto fill = [&](LineStore &store) { orbtest::appendLines(store, given); };
         auto result = [](LineStore &store) {
             store.sort();
             return std::make_pair(store.lines(), store.findNext(0, "riga 00007", false));
@@ -307,14 +310,7 @@ private slots:
         QStringList expected = given;
         std::stable_sort(expected.begin(), expected.end(), ListLess);
         LineStore store;
-        for (const QString &line : given) {
-            if (AnsiCanEncode(line) && random.bounded(2)) {
-                const QByteArray bytes = AnsiEncode(line);
-                store.appendAnsi(bytes.constData(), bytes.size());
-            } else {
-                store.append(line);
-            }
-        }
+        orbtest::appendLines(store, given);
         store.sort();
         QCOMPARE(store.lines(), expected);
     }
@@ -326,7 +322,7 @@ private slots:
         options.fillOnShow = false;
         TfrmProvaLista w(nullptr, options);
         orbtest::activate(&w);
-        w.lstRecords->setLines({"ACER ASPIRE", "DELL VOSTRO", "HP 250", "Lenovo", "Dell Latitude", "hp elitebook"});
+        w.lstRecords->fill([&](LineStore &s) { orbtest::appendLines(s, {"ACER ASPIRE", "DELL VOSTRO", "HP 250", "Lenovo", "Dell Latitude", "hp elitebook"}); });
 
         auto find = [&](const QString &text) {
             w.txtTrova->setText(text);
@@ -368,7 +364,7 @@ private slots:
             }
         }
         QVERIFY(list.lstRecords->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
-        list.lstRecords->setLines({QString(200, 'x')});
+        list.lstRecords->fill([&](LineStore &s) { orbtest::appendLines(s, {QString(200, 'x')}); });
         QApplication::processEvents();
         QVERIFY(list.lstRecords->horizontalScrollBar()->maximum() > 0);
     }
@@ -642,7 +638,7 @@ private slots:
         QStringList lines;
         for (int i = 1; i <= 70; ++i)
             lines << QString("Riga %1").arg(i);
-        w.lstRecords->setLines(lines);
+        w.lstRecords->fill([&](LineStore &s) { orbtest::appendLines(s, lines); });
         w.totals = QStringList{"VALORE TOTALE: 12,50"};
         w.btnStampaClick();
 
@@ -709,7 +705,7 @@ private slots:
         options.orientation = PageOrientation::PrinterDefault;
         options.printQuestion = msg::PrintElenco;
         TfrmProvaLista w(nullptr, options);
-        w.lstRecords->setLines({"b", "a"});
+        w.lstRecords->fill([&](LineStore &s) { orbtest::appendLines(s, {"b", "a"}); });
 
         services->inputs.push(QString("3"));
         w.btnStampaClick();
@@ -744,7 +740,7 @@ private slots:
         ListWindowOptions options = TfrmProvaLista::Design();
         options.fillOnShow = false;
         TfrmProvaLista w(nullptr, options);
-        w.lstRecords->setLines({"Dell Vostro   Cod. 123", "Acer Aspire   Cod. 456"});
+        w.lstRecords->fill([&](LineStore &s) { orbtest::appendLines(s, {"Dell Vostro   Cod. 123", "Acer Aspire   Cod. 456"}); });
         w.btnStampaClick();
         QCOMPARE(services->pdfFiles.size(), 1);
         const QString text = orbtest::pdfText(services->pdfFiles[0]);

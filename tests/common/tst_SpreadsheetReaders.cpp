@@ -27,7 +27,7 @@ private slots:
         QVERIFY(dir.isValid());
         const QVector<ExportColumn> columns{{"Telefono", 200, false}, {"Partita IVA", 200, false}, {"Importo", 120, true}};
         const QList<QByteArrayList> rows{{"02123456", "01234567890", "1250,00"}, {"3331234567", "00000000001", "3"}};
-        WriteSpreadsheetAnsi(dir.filePath("Clienti.xls"), "Clienti", columns, int(rows.size()),
+        WriteSpreadsheet(dir.filePath("Clienti.xls"), "Clienti", columns, int(rows.size()),
                              [&](int r, std::vector<QByteArrayView> &cells) {
                                  cells.assign(rows[r].begin(), rows[r].end());
                              });

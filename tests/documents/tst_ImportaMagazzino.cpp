@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "../warehouse/ArticleCards.h"
 #include "common/Controls.h"
-#include "common/ListLines.h"
+#include "common/FieldSearch.h"
 #include "common/Messages.h"
 #include "documents/DocumentEditor.h"
 #include "documents/DocumentSatellites.h"

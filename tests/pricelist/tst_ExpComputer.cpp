@@ -135,26 +135,6 @@ private slots:
         }
     }
 
-    // Rows given as texts (a window's own previewCells) keep what Windows-1252 cannot hold
-    // for the grid, and are written as the text writer writes them.
-    void textRowsWriteAsTexts() {
-        PreviewRows rows(3);
-        const QList<QStringList> given{{"a \u2192 b", " x ", ""}, {"città \u20AC", "&<>\"", "z"}, {"solo"}};
-        for (const QStringList &cells : given)
-            rows.append(cells);
-        QCOMPARE(rows.rows(), 3);
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c)
-                QCOMPARE(rows.cell(r, c), given[r].value(c));
-        const QVector<ExportColumn> columns{{"Uno", 100, false}, {"Due", 120, true}, {"Tre", 90, false}};
-        const QByteArray asTexts =
-            SpreadsheetBytes("Foglio", columns, 3, [&](int r, int c) { return given[r].value(c); });
-        const QByteArray asBytes = SpreadsheetBytesAnsi(
-            "Foglio", columns, 3, [&](int r, std::vector<QByteArrayView> &cells) { rows.ansiCells(r, cells); });
-        QCOMPARE(asBytes, asTexts);
-        QVERIFY(asBytes.contains("a ? b"));
-    }
-
     void exportWritesTheFileAndOffersToOpenIt() {
         orbtest::ServicesGuard services;
         WriteTwoComputers();

@@ -3,6 +3,7 @@
 // GCC 12 misreads moves out of std::optional<QString> as uninitialised reads.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
+#include "platform/Ansi.h"
 #include "platform/Fonts.h"
 #include "platform/ProcessSetup.h"
 
@@ -154,6 +155,26 @@ FileSizeLimit::~FileSizeLimit() {
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = static_cast<rlim_t>(m_old);
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void appendLines(orb::LineStore &store, const QStringList &lines) {
+    static const orb::RecordLayout none{};
+    for (const QString &line : lines)
+        store.append(orb::RecordWriter(none, orb::RecordText().text(line)), nullptr);
+}
+
+orb::AnsiRowSource ansiRows(const QList<QStringList> &rows) {
+    auto encoded = std::make_shared<QList<QByteArrayList>>();
+    for (const QStringList &row : rows) {
+        QByteArrayList cells;
+        for (const QString &cell : row)
+            cells << orb::AnsiEncode(cell);
+        encoded->append(cells);
+    }
+    return [encoded](int row, std::vector<QByteArrayView> &cells) {
+        const QByteArrayList &given = encoded->at(row);
+        cells.assign(given.begin(), given.end());
+    };
 }
 
 QByteArray readFile(const QString &path) {

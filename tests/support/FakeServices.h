@@ -2,6 +2,8 @@
 // Test doubles and helpers without widgets: the fake services, a temporary program folder,
 // files and fixtures. TestSupport.h adds the widget driving.
 
+#include "common/LineStore.h"
+#include "common/SpreadsheetExport.h"
 #include "platform/Canvas.h"
 #include "platform/Services.h"
 
@@ -115,6 +117,12 @@ private:
 };
 
 QByteArray readFile(const QString &path);
+
+// Appends each text (Windows-1252) as a line, written by a declared text of that one literal:
+// the program's own way of filling a list, for lines a test makes up.
+void appendLines(orb::LineStore &store, const QStringList &lines);
+// The cells of a spreadsheet's rows, given as texts, as an export reads them.
+orb::AnsiRowSource ansiRows(const QList<QStringList> &rows);
 void writeFile(const QString &path, const QByteArray &bytes);
 QString fixture(const QString &name);         // path of tests/fixtures/name
 // Text of a PDF through pdftotext (empty when the tool is missing).

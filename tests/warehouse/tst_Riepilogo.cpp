@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "common/Controls.h"
 #include "common/Form.h"
-#include "common/ListLines.h"
+#include "common/Messages.h"
 #include "warehouse/MenuRiepilogo.h"
 #include "warehouse/Riepilogo.h"
 

@@ -1,12 +1,27 @@
-#include "common/BlockMemory.h"
+#include "platform/Host.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#ifdef __linux__
+#include <fcntl.h>
+#include <malloc.h>
 #include <sys/mman.h>
+#endif
 
 namespace orb {
+
+namespace {
+void *HeapGrow(void *data, size_t newBytes) {
+    void *grown = std::realloc(data, newBytes);
+    if (!grown)
+        throw std::bad_alloc();
+    return grown;
+}
+} // namespace
+
+#ifdef __linux__
 
 namespace {
 constexpr size_t kMappedBlock = size_t(1) << 20;
@@ -19,12 +34,8 @@ void *GrowBlock(void *data, size_t oldBytes, size_t newBytes) {
         throw std::invalid_argument("a memory block only grows");
     if (newBytes == oldBytes)
         return data;
-    if (newBytes < kMappedBlock) {
-        void *grown = std::realloc(data, newBytes);
-        if (!grown)
-            throw std::bad_alloc();
-        return grown;
-    }
+    if (newBytes < kMappedBlock)
+        return HeapGrow(data, newBytes);
     const size_t mapped = MappedSize(newBytes);
     void *grown;
     if (oldBytes >= kMappedBlock) {
@@ -52,5 +63,27 @@ void FreeBlock(void *data, size_t bytes) {
     else
         std::free(data);
 }
+
+void StartWriting(int fd, qint64 from, qint64 length) {
+    ::sync_file_range(fd, from, length, SYNC_FILE_RANGE_WRITE);
+}
+
+void ReturnFreedMemory() { ::malloc_trim(0); }
+
+#else
+
+void *GrowBlock(void *data, size_t oldBytes, size_t newBytes) {
+    if (newBytes < oldBytes)
+        throw std::invalid_argument("a memory block only grows");
+    return newBytes == oldBytes ? data : HeapGrow(data, newBytes);
+}
+
+void FreeBlock(void *data, size_t) { std::free(data); }
+
+void StartWriting(int, qint64, qint64) {}
+
+void ReturnFreedMemory() {}
+
+#endif
 
 } // namespace orb

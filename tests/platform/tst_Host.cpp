@@ -1,4 +1,4 @@
-#include "common/BlockMemory.h"
+#include "platform/Host.h"
 
 #include <QTest>
 
@@ -7,7 +7,7 @@
 
 using namespace orb;
 
-class TestBlockMemory : public QObject {
+class TestHost : public QObject {
     Q_OBJECT
 private slots:
     // A block keeps its bytes as it grows from the heap into mapped pages and on within them;
@@ -31,5 +31,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBlockMemory)
-#include "tst_BlockMemory.moc"
+QTEST_GUILESS_MAIN(TestHost)
+#include "tst_Host.moc"
