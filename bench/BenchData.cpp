@@ -14,8 +14,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace orb::bench {
 namespace {
@@ -426,32 +433,97 @@ const char *const kDocumentNotes[] = {"", "", "", "Merce consegnata al cliente",
 
 // ---------------------------------------------------------------- writing
 
-// Record bytes gathered into large blocks before each write.
+// Record bytes gathered into large blocks before each write. A failed write throws with the
+// system's reason (a full disk, a file-size limit); the caller drops the unfinished file.
 class BlockWriter {
 public:
-    explicit BlockWriter(const QString &path) : m_file(path) {
-        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("cannot write %s", qPrintable(path));
+    explicit BlockWriter(const QString &path) : m_path(path) {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (m_fd < 0)
+            Failed(errno);
         m_block.reserve(kBlock);
     }
     ~BlockWriter() {
-        flush();
-        m_file.close();
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
+    BlockWriter(const BlockWriter &) = delete;
+    BlockWriter &operator=(const BlockWriter &) = delete;
     void add(const QByteArray &record) {
         m_block.append(record);
         if (m_block.size() + record.size() > kBlock)
             flush();
     }
+    void finish() {
+        flush();
+        const int fd = std::exchange(m_fd, -1);
+        if (::close(fd) != 0)
+            Failed(errno);
+    }
 private:
     void flush() {
-        if (m_file.write(m_block) != m_block.size())
-            qFatal("cannot write %s", qPrintable(m_file.fileName()));
+        for (qsizetype done = 0; done < m_block.size();) {
+            const ssize_t n = ::write(m_fd, m_block.constData() + done, size_t(m_block.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                Failed(n < 0 ? errno : ENOSPC);
+            done += n;
+        }
         m_block.resize(0);
     }
+    [[noreturn]] void Failed(int error) {
+        throw std::runtime_error(QStringLiteral("cannot write %1: %2")
+                                     .arg(m_path, QString::fromLocal8Bit(std::strerror(error)))
+                                     .toStdString());
+    }
     static constexpr qsizetype kBlock = 8 << 20;
-    QFile m_file;
+    QString m_path;
+    int m_fd = -1;
     QByteArray m_block;
+};
+
+// Shops' archives repeat themselves: a customer keyed in again, a contract renewed, the same
+// article bought again, a model listed many times. About one record in five is a copy of a
+// recent one, mostly a few in a row (a block copied at once); most copies are whole, the rest
+// differ in what `vary` changes (the end of the list line or a number).
+class Repeats {
+public:
+    explicit Repeats(Rng &g) : m_g(g) { m_kept.reserve(kKept); }
+    // Whether the next record is a copy; if so it is in `r`.
+    bool copy(Record &r, const std::function<void(Record &)> &vary) {
+        if (m_left == 0) {
+            if (m_kept.empty() || !m_g.chance(10))
+                return false;
+            m_back = m_g.between(1, int(m_kept.size()));
+            m_left = std::min(m_back, 1 + m_g.skewed(6));
+        }
+        // The block's records in their order, counted back from the newest original.
+        r.setBytes(m_kept[size_t((m_next - m_back + kKept) % kKept) % m_kept.size()]);
+        --m_back;
+        --m_left;
+        if (m_g.chance(40))
+            vary(r);
+        ++m_copies;
+        return true;
+    }
+    // An original just written, a source of later copies.
+    void keep(const QByteArray &bytes) {
+        if (m_kept.size() < size_t(kKept))
+            m_kept.push_back(bytes);
+        else
+            m_kept[size_t(m_next)] = bytes;
+        m_next = (m_next + 1) % kKept;
+    }
+    int copies() const { return m_copies; }
+private:
+    static constexpr int kKept = 1000;
+    Rng &m_g;
+    std::vector<QByteArray> m_kept;
+    int m_next = 0;   // where the next original goes
+    int m_back = 0;   // the next copy's source, counted back from m_next
+    int m_left = 0;   // copies left in the block
+    int m_copies = 0;
 };
 
 // Dates through the year of the archives, in file order (a sheet or a document is written
@@ -465,13 +537,19 @@ QDate DayOf(int i, int records) {
 // A code unique in the archive but not in file order: the cards were not keyed in sorted.
 qint64 Scrambled(int i, qint64 range) { return (qint64(i) * 3999971 + 12345) % range; }
 
-void WriteComputers(const QString &path, int records) {
+int WriteComputers(BlockWriter &out, int records) {
     using namespace ComputerField;
     Rng g(0xC0117u);
-    BlockWriter out(path);
+    Repeats repeats(g);
     Record r(ComputerLayout());
     static const char *const prefixes[] = {"HP", "LN", "DL", "AC", "AS", "AP", "MS", "SM", "TS", "FJ"};
+    // The same model again at another price.
+    const auto vary = [&](Record &c) { c.setText(Prezzo, Amount(ShopPrice(g, 149, 2899))); };
     for (int i = 0; i < records; ++i) {
+        if (repeats.copy(r, vary)) {
+            out.add(r.bytes());
+            continue;
+        }
         const int brand = g.skewed(int(std::size(kMachines)));
         const Machine &m = kMachines[brand];
         r.setText(Tipologia, g.common(kComputerTypes));
@@ -506,18 +584,26 @@ void WriteComputers(const QString &path, int records) {
         r.setText(Note, g.pick(kComputerNotes));
         r.setFlag(QStringLiteral("Disponibile"), g.chance(70));
         out.add(r.bytes());
+        repeats.keep(r.bytes());
     }
+    return repeats.copies();
 }
 
-void WriteCustomers(const QString &path, int records) {
+int WriteCustomers(BlockWriter &out, int records) {
     using namespace CustomerField;
     Rng g(0xC1E17u);
-    BlockWriter out(path);
+    Repeats repeats(g);
     Record r(CustomerLayout());
+    // The same customer keyed in again with another computer's code (the end of its line).
+    const auto vary = [&](Record &c) { c.setText(Codice, QStringLiteral("PC") + Zeros(g.between(0, 999999), 6)); };
     static const char *const questions[] = {"", "", "", "Attende preventivo per nuovo notebook",
                                             "Da richiamare per rinnovo antivirus", "Saldo fattura in sospeso",
                                             "Interessato a contratto di assistenza"};
     for (int i = 0; i < records; ++i) {
+        if (repeats.copy(r, vary)) {
+            out.add(r.bytes());
+            continue;
+        }
         const Person p = MakePerson(g);
         r.setText(CodCliente, Zeros(Scrambled(i, 10000000), 7));
         r.setText(Cliente, p.name);
@@ -546,15 +632,28 @@ void WriteCustomers(const QString &path, int records) {
         r.setFlag(QStringLiteral("Ricontatta"), g.chance(20));
         r.setFlag(QStringLiteral("Pubblicita"), g.chance(55));
         out.add(r.bytes());
+        repeats.keep(r.bytes());
     }
+    return repeats.copies();
 }
 
-void WriteArticles(const QString &path, int records) {
+int WriteArticles(BlockWriter &out, int records) {
     using namespace ArticleField;
     Rng g(0xA271Cu);
-    BlockWriter out(path);
+    Repeats repeats(g);
     Record r(ArticleLayout());
+    // The same article bought again: another stock, and its value with it.
+    const auto vary = [&](Record &c) {
+        ValueTexts value{c.text(Costo), QString::number(g.skewed(40)), QString()};
+        CalculateValue(value);
+        c.setText(Giacenza, value.stock);
+        c.setText(Valore, value.value);
+    };
     for (int i = 0; i < records; ++i) {
+        if (repeats.copy(r, vary)) {
+            out.add(r.bytes());
+            continue;
+        }
         const Article a = MakeArticle(g, Scrambled(i, 100000000), 8);
         r.setText(Codice, a.code);
         r.setText(Tipologia, a.type);
@@ -591,17 +690,25 @@ void WriteArticles(const QString &path, int records) {
         r.setText(Sottoscorta, QString::number(threshold));
         r.setText(Note, g.chance(20) ? QStringLiteral("Prodotto in esaurimento presso il fornitore") : QString());
         out.add(r.bytes());
+        repeats.keep(r.bytes());
     }
+    return repeats.copies();
 }
 
-void WriteJobSheets(const QString &path, int records) {
+int WriteJobSheets(BlockWriter &out, int records) {
     using namespace JobSheetField;
     Rng g(0x10B5u);
-    BlockWriter out(path);
+    Repeats repeats(g);
     Record r(JobSheetLayout());
     const Shop shop;
     const QStringList states = JobStates();
+    // The sheet saved again further on: its state (the end of its line) moved on.
+    const auto vary = [&](Record &c) { c.setText(Stato, states[g.below(int(states.size()))]); };
     for (int i = 0; i < records; ++i) {
+        if (repeats.copy(r, vary)) {
+            out.add(r.bytes());
+            continue;
+        }
         const Person p = MakePerson(g);
         const QDate day = DayOf(i, records);
         // The older the sheet, the likelier it is done and paid.
@@ -630,14 +737,22 @@ void WriteJobSheets(const QString &path, int records) {
         r.setFlag(QStringLiteral("Garanzia"), g.chance(15));
         r.setFlag(QStringLiteral("Saldato"), state == 3 ? g.chance(90) : g.chance(10));
         out.add(r.bytes());
+        repeats.keep(r.bytes());
     }
+    return repeats.copies();
 }
 
-void WriteContracts(const QString &path, int records) {
+int WriteContracts(BlockWriter &out, int records) {
     using namespace ContractField;
     Rng g(0xC0A7u);
-    BlockWriter out(path);
+    Repeats repeats(g);
     Record r(ContractLayout());
+    // The same contract with other hours worked (the remaining hours end its line).
+    const auto vary = [&](Record &c) {
+        const int hours = c.text(Ore).toInt(), worked = g.between(0, hours);
+        c.setText(Lavorate, QString::number(worked));
+        c.setText(Rimanenti, QString::number(hours - worked));
+    };
     const Shop shop;
     static const char *const hardware[] = {"N. 1 PC desktop, 1 stampante multifunzione",
                                            "N. 4 PC desktop, 1 server, 2 stampanti di rete",
@@ -649,6 +764,10 @@ void WriteContracts(const QString &path, int records) {
     static const char *const antivirus[] = {"ESET Endpoint Security", "Bitdefender GravityZone", "Kaspersky Small Office",
                                             "Microsoft Defender", "Avast Business"};
     for (int i = 0; i < records; ++i) {
+        if (repeats.copy(r, vary)) {
+            out.add(r.bytes());
+            continue;
+        }
         const Person p = MakePerson(g);
         const QDate signedOn = BenchToday().addDays(-g.below(3 * 365));
         const QDate expires = signedOn.addYears(g.chance(80) ? 1 : 2);
@@ -685,17 +804,27 @@ void WriteContracts(const QString &path, int records) {
         // Expired contracts are mostly ceased; a part awaits renewal.
         r.setFlag(QStringLiteral("Cessato"), expired ? g.chance(60) : g.chance(5));
         out.add(r.bytes());
+        repeats.keep(r.bytes());
     }
+    return repeats.copies();
 }
 
-void WriteDocuments(const QString &path, int records) {
+int WriteDocuments(BlockWriter &out, int records) {
     using namespace DocumentField;
     Rng g(0xD0C5u);
-    BlockWriter out(path);
+    Repeats repeats(g);
     const Record blank(DocumentLayout());
     Record r(DocumentLayout());
     const Shop shop;
+    // The same document issued again against another delivery note.
+    const auto vary = [&](Record &c) {
+        c.setText(Riferimenti, QStringLiteral("DDT n. %1 del %2").arg(g.between(1, 999)).arg(c.text(Data)));
+    };
     for (int i = 0; i < records; ++i) {
+        if (repeats.copy(r, vary)) {
+            out.add(r.bytes());
+            continue;
+        }
         r.setBytes(blank.bytes());
         const Person p = MakePerson(g);
         const QDate day = DayOf(i, records);
@@ -742,7 +871,9 @@ void WriteDocuments(const QString &path, int records) {
         // Paid ("Sì") for most; the rest are unpaid invoices and receipts, or quotes still open.
         r.setFlag(QStringLiteral("Saldata"), g.chance(day.daysTo(BenchToday()) > 60 ? 85 : 40));
         out.add(r.bytes());
+        repeats.keep(r.bytes());
     }
+    return repeats.copies();
 }
 
 } // namespace
@@ -790,22 +921,44 @@ bool ArchivesReady(Kind kind, const QString &folder, int records) {
     return std::all_of(files.begin(), files.end(), [&](const QString &f) { return QFileInfo(f).size() == size; });
 }
 
-void WriteArchives(Kind kind, const QString &folder, int records) {
+int WriteArchives(Kind kind, const QString &folder, int records) {
     const QStringList files = ArchiveFiles(kind, folder);
-    for (const QString &f : files)
-        QFile::remove(f);
-    const QString &path = files.first();
-    switch (kind) {
-    case Kind::Computer: WriteComputers(path, records); break;
-    case Kind::Customer: WriteCustomers(path, records); break;
-    case Kind::Article: WriteArticles(path, records); break;
-    case Kind::JobSheet: WriteJobSheets(path, records); break;
-    case Kind::Contract: WriteContracts(path, records); break;
-    case Kind::Document: WriteDocuments(path, records); break;
+    // Written under another name and renamed once whole: an archive cut short by a full disk,
+    // a file-size limit or a killed run is never taken for a finished one.
+    const QString path = files.first(), part = path + QStringLiteral(".part");
+    auto removeAll = [&] {
+        QFile::remove(part);
+        for (const QString &f : files)
+            QFile::remove(f);
+    };
+    removeAll();
+    try {
+        BlockWriter out(part);
+        int copies = 0;
+        switch (kind) {
+        case Kind::Computer: copies = WriteComputers(out, records); break;
+        case Kind::Customer: copies = WriteCustomers(out, records); break;
+        case Kind::Article: copies = WriteArticles(out, records); break;
+        case Kind::JobSheet: copies = WriteJobSheets(out, records); break;
+        case Kind::Contract: copies = WriteContracts(out, records); break;
+        case Kind::Document: copies = WriteDocuments(out, records); break;
+        }
+        out.finish();
+        if (!QFile::rename(part, path))
+            throw std::runtime_error("cannot rename " + part.toStdString());
+        for (const QString &f : files.mid(1))
+            if (!QFile::link(QFileInfo(path).absoluteFilePath(), f))
+                throw std::runtime_error("cannot link " + f.toStdString());
+        return copies;
+    } catch (...) {
+        removeAll();
+        throw;
     }
-    for (const QString &f : files.mid(1))
-        if (!QFile::link(QFileInfo(path).absoluteFilePath(), f))
-            qFatal("cannot link %s", qPrintable(f));
+}
+
+QString ArchiveFolder(Kind kind, const QString &base, int records) {
+    // The generator's version: archives written by an earlier one are never reused.
+    return QStringLiteral("%1/orbisan-bench-%2-%3-v2/").arg(base, KindName(kind)).arg(records);
 }
 
 } // namespace orb::bench

@@ -14,6 +14,7 @@
 #include "common/Registry.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "platform/ProcessSetup.h"
 #include "platform/QtServices.h"
 #include "reports/MenuStats.h"
 #include "shell/Avvio.h"
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <unistd.h>
 #include <vector>
@@ -211,9 +213,7 @@ double median(std::vector<double> v) {
 
 bool failed(const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()) < 0; }
 
-} // namespace
-
-int main(int argc, char **argv) {
+int run(int argc, char **argv) {
     if (argc > 1 && std::strcmp(argv[1], "bare") == 0)
         return bare(1, argv);
     if (argc > 1 && std::strcmp(argv[1], "program") == 0)
@@ -254,4 +254,18 @@ int main(int argc, char **argv) {
         std::fflush(stdout);
     }
     return status;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    orb::SetUpProcess();
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "FAILED: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "FAILED: an exception that is no std::exception\n");
+    }
+    return 1;
 }
