@@ -334,18 +334,7 @@ void CardWindow::setCommands(const QList<CardCommand> &commands) {
 void CardWindow::placeCommandBar(QList<CardCommand> commands) {
     if (std::none_of(commands.cbegin(), commands.cend(), [](const CardCommand &c) { return c.navigation; }))
         commands.append(navigation());
-    int used = 0;
-    for (const CardCommand &cmd : commands)
-        used += cmd.navigation ? CommandBar::kRecordWidth : CommandBar::kCommandWidth;
-    const int gap = qMax(0, (m_commands->width() - used) / int(commands.size() + 1));
-    CommandBar bar(m_commands, m_hints, kCaption);
-    for (const CardCommand &cmd : commands) {
-        bar.setX(bar.x() + gap);
-        if (cmd.navigation)
-            bar.addRecord(navigationCommands());
-        else
-            bar.add(cmd);
-    }
+    CommandBar(m_commands, m_hints, kCaption).spread(commands, navigationCommands());
 }
 
 // ---------------------------------------------------------------- handlers and hooks

@@ -1,28 +1,62 @@
 #include "common/CommandBar.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace orb {
 namespace {
 
 constexpr int kIcon = 34, kArrow = 28, kArrowPitch = 32, kPosition = 70, kMargin = 6;
+const FontStyle kCaptionFont = Tahoma(10);
 
 } // namespace
 
 CommandBar::CommandBar(QWidget *bar, HoverHints *hints, QColor captionColour)
     : m_bar(bar), m_hints(hints), m_caption(captionColour) {}
 
-Picture *CommandBar::add(const CardCommand &cmd) {
+Picture *CommandBar::add(const CardCommand &cmd, int width) {
     FormBuilder b(m_bar);
-    Picture *p = b.picture(cmd.name, {m_x + (kCommandWidth - kIcon) / 2, 4, kIcon, kIcon}, IconArt(cmd.icon));
-    QLabel *l = b.label(QStringLiteral("lbl") + cmd.name.mid(3), QRect(m_x + 1, 38, kCommandWidth - 2, 16),
-                        cmd.caption, Tahoma(10), m_caption, Qt::AlignCenter);
+    Picture *p = b.picture(cmd.name, {m_x + (width - kIcon) / 2, 4, kIcon, kIcon}, IconArt(cmd.icon));
+    QLabel *l = b.label(QStringLiteral("lbl") + cmd.name.mid(3), QRect(m_x + 1, 38, width - 2, 16), cmd.caption,
+                        kCaptionFont, m_caption, Qt::AlignCenter);
     OnClick(p, cmd.handler);
     OnClick(l, cmd.handler);
     m_hints->hint(p, cmd.hint);
     m_hints->hint(l, cmd.hint);
-    m_x += kCommandWidth;
+    m_x += width;
     return p;
+}
+
+int CommandBar::captionWidth(const QString &caption) {
+    const int text = QFontMetrics(ScreenFont(kCaptionFont)).horizontalAdvance(caption);
+    return qMax(kIcon + 8, text + 6);
+}
+
+QLabel *CommandBar::spread(const QList<CardCommand> &commands, const QList<NavCommand> &arrows) {
+    QList<int> widths;
+    int used = 0;
+    for (const CardCommand &cmd : commands) {
+        widths.append(cmd.navigation ? kRecordWidth : kCommandWidth);
+        used += widths.last();
+    }
+    if (used > m_bar->width()) {
+        used = 0;
+        for (int i = 0; i < commands.size(); ++i) {
+            if (!commands[i].navigation)
+                widths[i] = captionWidth(commands[i].caption);
+            used += widths[i];
+        }
+    }
+    const int gap = qMax(0, (m_bar->width() - used) / int(commands.size() + 1));
+    QLabel *position = nullptr;
+    for (int i = 0; i < commands.size(); ++i) {
+        m_x += gap;
+        if (commands[i].navigation)
+            position = addRecord(arrows);
+        else
+            add(commands[i], widths[i]);
+    }
+    return position;
 }
 
 QLabel *CommandBar::addRecord(const QList<NavCommand> &arrows) {

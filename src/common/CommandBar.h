@@ -45,12 +45,19 @@ public:
     int x() const { return m_x; }
     void setX(int x) { m_x = x; }
 
-    // The picture and its caption "lbl" + name less "cmd" under it; both run the command and
-    // show its hint. Moves x past it.
-    Picture *add(const CardCommand &command);
+    // The picture and its caption "lbl" + name less "cmd" under it, in a slot `width` wide;
+    // both run the command and show its hint. Moves x past it.
+    Picture *add(const CardCommand &command, int width = kCommandWidth);
     // The record strip on its white tile shpRecord, the arrows in the order given, lblPosizione
     // between the second and the third. Moves x past it. Returns lblPosizione.
     QLabel *addRecord(const QList<NavCommand> &arrows);
+    // The whole bar: the commands left to right over the bar's width with equal gaps, the
+    // record strip (`arrows`) where an entry with `navigation` stands. While the commands fit
+    // at kCommandWidth each takes that; a crowded bar narrows each to what its caption needs.
+    // Returns lblPosizione, nullptr without a navigation entry.
+    QLabel *spread(const QList<CardCommand> &commands, const QList<NavCommand> &arrows);
+    // The slot a command's caption needs at least.
+    static int captionWidth(const QString &caption);
 
 private:
     QWidget *m_bar;

@@ -47,13 +47,29 @@ const QColor kStatusBar(0x4A, 0x5F, 0x8E);
 const QColor kStripTint(0xE1, 0xE8, 0xF2);
 const QColor kAmountCell(253, 241, 218); // light cream
 
-constexpr int kWidth = 1320, kHeight = 716;
-constexpr int kHeaderTop = 64, kHeaderHeight = 292;
-constexpr int kRowsTop = 362, kRowPitch = 30, kRowsPerPage = 5, kPages = 6;
-// A row page: the header strip, the column captions, the five rows.
-constexpr int kCaptionsTop = 38, kFirstRowTop = 58;
-constexpr int kRowsHeight = kFirstRowTop + (kRowsPerPage - 1) * kRowPitch + 24 + 8;
-constexpr int kEdit = 24;
+// The main and the year panel: as wide as the other main windows' panels, so that a maximised
+// editor shows it whole on a 1280 x 800 or a 1366 x 768 screen, and just high enough for the
+// row pages at their place with the totals, the note and the status line under them.
+constexpr int kWidth = 995, kHeight = 720;
+constexpr int kMargin = 10, kGap = 6;
+constexpr int kBarTop = 8;
+constexpr int kHeaderTop = kBarTop + CommandBar::kHeight + kGap, kHeaderHeight = 268;
+// The three header panels side by side; the company and the customer panel are the wider.
+constexpr int kPartyWidth = 340, kNumberWidth = kWidth - 2 * kMargin - 2 * kPartyWidth - 2 * kGap;
+// Inside a header panel a caption stands above its field, one row every kHeaderPitch.
+constexpr int kInset = 10, kHeaderFirst = 10, kHeaderPitch = 50, kCaptionHeight = 16, kFieldTop = 18;
+constexpr int kEdit = 24, kButton = 24, kButtonGap = 4;
+// The row pages, 945 x 230, at (24, 350) of the panel inside the rows frame.
+constexpr int kRowsPerPage = 5, kPages = 6;
+constexpr QRect kPageRect(24, 350, 945, 230);
+constexpr int kRowsTop = kHeaderTop + kHeaderHeight + 4;
+constexpr int kRowsHeight = kPageRect.bottom() + 1 + 4 - kRowsTop;
+// On a page: column titles at 48, row k (0..4) at 66 + 32k, its fields 22 high.
+constexpr int kCaptionsTop = 48, kFirstRowTop = 66, kRowPitch = 32, kRowField = 22;
+const QColor kColumnTitle(0, 0, 139);
+constexpr int kTotalsTop = kRowsTop + kRowsHeight + kGap, kTotalsHeight = 88;
+constexpr int kStatusTop = kTotalsTop + kTotalsHeight + kGap, kStatusHeight = 30;
+static_assert(kStatusTop + kStatusHeight + 6 <= kHeight, "the editor's panel holds its status line");
 
 const QString kNotYet = QStringLiteral(
     "Questa funzione sarà disponibile in una prossima versione del programma.");
@@ -76,15 +92,25 @@ QLabel *caption(FormBuilder &b, const QString &name, QRect r, const QString &tex
     return b.label(name, r, text, Verdana(12), kCaption);
 }
 
-// The company and the customer panel share their layout: captions at the left, fields from kPartyField.
-constexpr int kPartyCaption = 10, kPartyField = 140, kPartyFieldWidth = 250;
-
-// A caption in front of an edit on the same line; the caption's name is the edit's with "lbl".
-void partyRow(FormBuilder &p, int y, const QString &name, const QString &text) {
-    caption(p, QStringLiteral("lbl") + name.mid(3), {kPartyCaption, y + 3, kPartyField - kPartyCaption - 4, 18},
-            text);
-    p.edit(name, {kPartyField, y, kPartyFieldWidth, kEdit});
+// The rectangle of a header field: row `row` of its panel, from x over `width`.
+QRect headerField(int row, int x, int width) {
+    return {x, kHeaderFirst + row * kHeaderPitch + kFieldTop, width, kEdit};
 }
+
+// A caption over a field, as wide as the field; the caption's name is the field's with "lbl".
+QLabel *captionOver(FormBuilder &p, const QString &field, QRect r, const QString &text) {
+    return caption(p, QStringLiteral("lbl") + field.mid(3), {r.x(), r.y() - kFieldTop, r.width(), kCaptionHeight},
+                   text);
+}
+
+// A caption and its edit.
+QLineEdit *headerEdit(FormBuilder &p, const QString &name, QRect r, const QString &text) {
+    captionOver(p, name, r, text);
+    return p.edit(name, r);
+}
+
+// The small picture right of a field.
+QRect besideField(QRect field) { return {field.right() + 1 + kButtonGap, field.y(), kButton, kButton}; }
 
 } // namespace
 
@@ -141,8 +167,8 @@ void DocumentEditor::buildYearPanel() {
     panAvvio = w.centredPanel(QStringLiteral("panAvvio"), QSize(kWidth, kHeight));
     m_hints->background(panAvvio);
     FormBuilder b(panAvvio);
-    Shape *frame = b.gradient(QStringLiteral("shpAvvio"), {kWidth / 2 - 330, 150, 660, 330}, kFrameTop,
-                              kFrameBottom, kFrameBorder);
+    Shape *frame = b.gradient(QStringLiteral("shpAvvio"), {(kWidth - 660) / 2, (kHeight - 330) / 2, 660, 330},
+                              kFrameTop, kFrameBottom, kFrameBorder);
     m_hints->background(frame);
     FormBuilder f(frame);
     f.picture(QStringLiteral("imgTitolo"), {30, 20, 600, 60}, TitleArt(Trim(m_kind.caption.mid(11))), false);
@@ -164,10 +190,10 @@ void DocumentEditor::buildYearPanel() {
 
 void DocumentEditor::buildCommandBar() {
     FormBuilder b(panContainer);
-    Shape *shape = b.gradient(QStringLiteral("shpComandi"), {0, 0, kWidth, CommandBar::kHeight}, kFrameTop,
-                              kFrameBottom, kFrameBorder);
+    Shape *shape = b.gradient(QStringLiteral("shpComandi"),
+                              {kMargin, kBarTop, kWidth - 2 * kMargin, CommandBar::kHeight}, kFrameTop, kFrameBottom,
+                              kFrameBorder);
     m_hints->background(shape);
-    CommandBar bar(shape, m_hints, kCaption);
     const DocumentKind &k = m_kind;
     QList<CardCommand> cmds{
         {"cmdNuovo", IconKind::New, "Nuovo", k.hintNuovo, [this] { cmdNuovoClick(); }},
@@ -179,51 +205,56 @@ void DocumentEditor::buildCommandBar() {
         cmds.append({"cmdImporta", IconKind::Import, "Importa", k.hintImporta,
                      [this] { openSatellite(m_kind.winImporta); }});
     cmds.append({"cmdStampa", IconKind::Print, "Stampa", k.hintStampa, [this] { openSatellite(m_kind.winStampa); }});
-    bar.setX(8);
-    for (const CardCommand &cmd : cmds)
-        bar.add(cmd);
-
-    lblPosizione = bar.addRecord({
-        {"cmdPrimo", NavArrow::First, k.hintPrimo, [this] { cmdPrimoClick(); }},
-        {"cmdIndietro", NavArrow::Previous, k.hintIndietro, [this] { cmdIndietroClick(); }},
-        {"cmdAvanti", NavArrow::Next, k.hintAvanti, [this] { cmdAvantiClick(); }},
-        {"cmdUltimo", NavArrow::Last, k.hintUltimo, [this] { cmdUltimoClick(); }},
-    });
-    QList<CardCommand> rest{
-        {"cmdEsporta", IconKind::Export, "Esporta", k.hintEsporta, [this] { openSatellite(m_kind.winEsporta); }},
-        {"cmdNumerazione", IconKind::Numbering, "Numeraz.", k.hintNumerazione, [this] { cmdNumerazioneClick(); }},
-    };
+    CardCommand record{};
+    record.navigation = true;
+    cmds.append(record);
+    cmds.append(
+        {"cmdEsporta", IconKind::Export, "Esporta", k.hintEsporta, [this] { openSatellite(m_kind.winEsporta); }});
+    cmds.append({"cmdNumerazione", IconKind::Numbering, "Numeraz.", k.hintNumerazione,
+                 [this] { cmdNumerazioneClick(); }});
     if (k.hasImportAndSummaries) {
-        rest.append({"cmdRiepMensile", IconKind::ListAvailable, "Mensile", k.hintRiepMensile,
+        cmds.append({"cmdRiepMensile", IconKind::ListAvailable, "Mensile", k.hintRiepMensile,
                      [this] { openSatellite(m_kind.winRiepMensile); }});
-        rest.append({"cmdRiepTrimestrale", IconKind::ListAvailable, "Trimestrale", k.hintRiepTrimestrale,
+        cmds.append({"cmdRiepTrimestrale", IconKind::ListAvailable, "Trimestrale", k.hintRiepTrimestrale,
                      [this] { openSatellite(m_kind.winRiepTrimestrale); }});
-        rest.append({"cmdRiepAnnuale", IconKind::ListAvailable, "Annuale", k.hintRiepAnnuale,
+        cmds.append({"cmdRiepAnnuale", IconKind::ListAvailable, "Annuale", k.hintRiepAnnuale,
                      [this] { openSatellite(m_kind.winRiepAnnuale); }});
     }
-    for (const CardCommand &cmd : rest)
-        bar.add(cmd);
-    // Help and exit at the right end.
-    bar.setX(kWidth - 2 * CommandBar::kCommandWidth - 8);
-    bar.add({"cmdGuida", IconKind::Help, "Guida", "Visualizza la pagina della guida sensibile al contesto.",
-             [this] { cmdGuidaClick(); }});
-    bar.add({"cmdEsci", IconKind::Exit, "Esci", "Esci da questa schermata di lavoro.", [this] { cmdEsciClick(); }});
+    cmds.append({"cmdGuida", IconKind::Help, "Guida", "Visualizza la pagina della guida sensibile al contesto.",
+                 [this] { cmdGuidaClick(); }});
+    cmds.append({"cmdEsci", IconKind::Exit, "Esci", "Esci da questa schermata di lavoro.", [this] { cmdEsciClick(); }});
+    lblPosizione = CommandBar(shape, m_hints, kCaption)
+                       .spread(cmds, {
+                                         {"cmdPrimo", NavArrow::First, k.hintPrimo, [this] { cmdPrimoClick(); }},
+                                         {"cmdIndietro", NavArrow::Previous, k.hintIndietro,
+                                          [this] { cmdIndietroClick(); }},
+                                         {"cmdAvanti", NavArrow::Next, k.hintAvanti, [this] { cmdAvantiClick(); }},
+                                         {"cmdUltimo", NavArrow::Last, k.hintUltimo, [this] { cmdUltimoClick(); }},
+                                     });
+}
+
+// A header panel at `x`, `width` wide, in the frame style; it clears the hint.
+Shape *DocumentEditor::headerPanel(const QString &name, int x, int width) {
+    Shape *pan = FormBuilder(panContainer)
+                     .gradient(name, {x, kHeaderTop, width, kHeaderHeight}, kFrameTop, kFrameBottom, kFrameBorder);
+    m_hints->background(pan);
+    return pan;
 }
 
 void DocumentEditor::buildCompanyPanel() {
-    FormBuilder b(panContainer);
-    Shape *pan = b.gradient(QStringLiteral("panDitta"), {0, kHeaderTop, 436, kHeaderHeight}, kFrameTop, kFrameBottom,
-                            kFrameBorder);
-    m_hints->background(pan);
+    Shape *pan = headerPanel(QStringLiteral("panDitta"), kMargin, kPartyWidth);
     FormBuilder p(pan);
-    const int lx = kPartyCaption, fx = kPartyField, fw = kPartyFieldWidth;
-    caption(p, QStringLiteral("lblDitta"), {lx, 6, 300, 18}, QStringLiteral("Ditta emittente:"));
-    p.edit(QStringLiteral("txtDitta"), {lx, 26, fx + fw - lx, kEdit});
-    Picture *logo = p.picture(QStringLiteral("btnLogo"), {398, 24, 28, 28}, IconArt(IconKind::Logo));
+    const int right = kPartyWidth - kInset;
+    // The name with the clear and the logo picture at its right.
+    const QRect name = headerField(0, kInset, right - kInset - 2 * (kButton + kButtonGap));
+    headerEdit(p, QStringLiteral("txtDitta"), name, QStringLiteral("Ditta emittente:"));
+    const QRect cancRect = besideField(name);
+    Picture *canc = p.picture(QStringLiteral("btnCancDitta"), cancRect, IconArt(IconKind::Delete));
+    Picture *logo = p.picture(QStringLiteral("btnLogo"), besideField(cancRect), IconArt(IconKind::Logo));
     buildPartyRows(p, QStringLiteral("Ditta"));
-    partyRow(p, 196, QStringLiteral("txtLibero01"), QStringLiteral("Campo libero 1:"));
-    partyRow(p, 230, QStringLiteral("txtLibero02"), QStringLiteral("Campo libero 2:"));
-    Picture *canc = p.picture(QStringLiteral("btnCancDitta"), {398, 258, 28, 28}, IconArt(IconKind::Delete));
+    const int half = (right - kInset - 8) / 2;
+    headerEdit(p, QStringLiteral("txtLibero01"), headerField(4, kInset, half), QStringLiteral("Campo libero 1:"));
+    headerEdit(p, QStringLiteral("txtLibero02"), headerField(4, right - half, half), QStringLiteral("Campo libero 2:"));
 
     OnClick(logo, [this] { btnLogoClick(); });
     OnClick(canc, [this] { btnCancDittaClick(); });
@@ -231,43 +262,52 @@ void DocumentEditor::buildCompanyPanel() {
     m_hints->hint(canc, QStringLiteral("Cancella i dati della Ditta emittente."));
 }
 
-// Street, postcode, town, province, VAT number and tax code with their check buttons: the same
-// block in the company and the customer panel, told apart by the suffix of every name.
+// Street, postcode, town, province, VAT number and tax code with their check buttons, in rows
+// 1 to 3: the same block in the company and the customer panel, told apart by the suffix of
+// every name.
 void DocumentEditor::buildPartyRows(FormBuilder &p, const QString &party) {
-    const int lx = kPartyCaption;
-    partyRow(p, 60, QStringLiteral("txtVia") + party, QStringLiteral("Via e numero civico:"));
-    caption(p, QStringLiteral("lblCap") + party, {lx, 97, 40, 18}, QStringLiteral("CAP:"));
-    p.edit(QStringLiteral("txtCap") + party, {lx + 40, 94, 70, kEdit});
-    caption(p, QStringLiteral("lblCitta") + party, {128, 97, 46, 18}, QStringLiteral("Città:"));
-    p.edit(QStringLiteral("txtCitta") + party, {174, 94, 150, kEdit});
-    caption(p, QStringLiteral("lblProv") + party, {330, 97, 36, 18}, QStringLiteral("Prov."));
-    p.combo(QStringLiteral("txtProv") + party, {366, 94, 60, kEdit}, ProvinceCodes());
+    const int right = kPartyWidth - kInset;
+    headerEdit(p, QStringLiteral("txtVia") + party, headerField(1, kInset, right - kInset),
+               QStringLiteral("Via e numero civico:"));
+    const QRect cap = headerField(2, kInset, 70), prov = headerField(2, right - 64, 64);
+    const QRect town(cap.right() + 1 + 8, cap.y(), prov.left() - 8 - (cap.right() + 1 + 8), kEdit);
+    headerEdit(p, QStringLiteral("txtCap") + party, cap, QStringLiteral("CAP:"));
+    headerEdit(p, QStringLiteral("txtCitta") + party, town, QStringLiteral("Città:"));
+    captionOver(p, QStringLiteral("txtProv") + party, prov, QStringLiteral("Prov."));
+    p.combo(QStringLiteral("txtProv") + party, prov, ProvinceCodes());
+    // Eleven digits need less room than sixteen letters and digits.
     const QString ivaName = QStringLiteral("txtIva") + party, cfName = QStringLiteral("txtCodFisc") + party;
-    partyRow(p, 128, ivaName, QStringLiteral("Partita IVA:"));
-    Picture *iva = p.picture(QStringLiteral("btnIva") + party, {398, 126, 28, 28}, IconArt(IconKind::VatNumber));
-    partyRow(p, 162, cfName, QStringLiteral("Codice fiscale:"));
-    Picture *cf = p.picture(QStringLiteral("btnCodFisc") + party, {398, 160, 28, 28}, IconArt(IconKind::TaxCode));
+    const QRect iva = headerField(3, kInset, 104);
+    const int cfLeft = besideField(iva).right() + 1 + 8;
+    const QRect cfField(cfLeft, iva.y(), right - kButton - kButtonGap - cfLeft, kEdit);
+    headerEdit(p, ivaName, iva, QStringLiteral("Partita IVA:"));
+    Picture *ivaButton = p.picture(QStringLiteral("btnIva") + party, besideField(iva), IconArt(IconKind::VatNumber));
+    headerEdit(p, cfName, cfField, QStringLiteral("Codice fiscale:"));
+    Picture *cfButton =
+        p.picture(QStringLiteral("btnCodFisc") + party, besideField(cfField), IconArt(IconKind::TaxCode));
 
-    OnClick(iva, [this, ivaName] { OpenCheckDialog(this, CheckKind::VatNumber, TrimmedText(this, ivaName)); });
-    OnClick(cf, [this, cfName] { TaxCodeButton(this, TrimmedText(this, cfName)); });
-    m_hints->hint(iva, QStringLiteral("Controlla il numero di partita IVA."));
-    m_hints->hint(cf, QStringLiteral("Controlla il codice fiscale."));
+    OnClick(ivaButton,
+            [this, ivaName] { OpenCheckDialog(this, CheckKind::VatNumber, TrimmedText(this, ivaName)); });
+    OnClick(cfButton, [this, cfName] { TaxCodeButton(this, TrimmedText(this, cfName)); });
+    m_hints->hint(ivaButton, QStringLiteral("Controlla il numero di partita IVA."));
+    m_hints->hint(cfButton, QStringLiteral("Controlla il codice fiscale."));
 }
 
 void DocumentEditor::buildCustomerPanel() {
-    FormBuilder b(panContainer);
-    Shape *pan = b.gradient(QStringLiteral("panCliente"), {442, kHeaderTop, 436, kHeaderHeight}, kFrameTop,
-                            kFrameBottom, kFrameBorder);
-    m_hints->background(pan);
+    Shape *pan = headerPanel(QStringLiteral("panCliente"), kMargin + kPartyWidth + kGap, kPartyWidth);
     FormBuilder p(pan);
-    const int lx = kPartyCaption, fx = kPartyField, fw = kPartyFieldWidth;
-    caption(p, QStringLiteral("lblCliente"), {lx, 6, 400, 18},
-            QStringLiteral("Cognome e nome o ragione sociale Cliente:"));
-    txtCliente = p.edit(QStringLiteral("txtCliente"), {lx, 26, fx + fw - lx, kEdit});
-    Picture *imp = p.picture(QStringLiteral("impCliente"), {398, 24, 28, 28}, IconArt(IconKind::Customer));
+    const int right = kPartyWidth - kInset;
+    const QRect name = headerField(0, kInset, right - kInset - kButton - kButtonGap);
+    txtCliente = headerEdit(p, QStringLiteral("txtCliente"), name,
+                            QStringLiteral("Cognome e nome o ragione sociale Cliente:"));
+    Picture *imp = p.picture(QStringLiteral("impCliente"), besideField(name), IconArt(IconKind::Customer));
     buildPartyRows(p, QStringLiteral("Cliente"));
-    partyRow(p, 196, QStringLiteral("txtRiferimenti"), QStringLiteral("Riferimenti:"));
-    cmdDatiComputer = p.button(QStringLiteral("cmdDatiComputer"), {fx, 236, 150, 30}, QStringLiteral("Dati computer"));
+    // The references and, at their right, the computer's data.
+    const int button = 134;
+    const QRect refs = headerField(4, kInset, right - kInset - button - 8);
+    headerEdit(p, QStringLiteral("txtRiferimenti"), refs, QStringLiteral("Riferimenti:"));
+    cmdDatiComputer = p.button(QStringLiteral("cmdDatiComputer"), {right - button, refs.y() - 3, button, 30},
+                               QStringLiteral("Dati computer"));
     for (const char *name : {"memCodice", "memMarca", "memOS", "memProcessore", "memRAM", "memDisco"})
         p.hidden(QLatin1String(name));
     SetControlText(this, "memCodice", "02");
@@ -284,32 +324,29 @@ void DocumentEditor::buildCustomerPanel() {
 }
 
 void DocumentEditor::buildNumberPanel() {
-    FormBuilder b(panContainer);
-    Shape *pan = b.gradient(QStringLiteral("panNumFattura"), {884, kHeaderTop, 436, kHeaderHeight}, kFrameTop,
-                            kFrameBottom, kFrameBorder);
-    m_hints->background(pan);
+    Shape *pan = headerPanel(QStringLiteral("panNumFattura"), kWidth - kMargin - kNumberWidth, kNumberWidth);
     FormBuilder p(pan);
-    titNumFatt = p.label(QStringLiteral("titNumFatt"), QRect(10, 6, 416, 20), m_kind.numberLabel, Verdana(14, true),
-                         kCaption, Qt::AlignCenter);
-    txtNumFatt = p.edit(QStringLiteral("txtNumFatt"), {118, 28, 200, 28}, {}, Verdana(15, true));
+    const int width = kNumberWidth - 2 * kInset;
+    // The kind's number label over the number, both centred, on the first row.
+    const QRect number = headerField(0, (kNumberWidth - 180) / 2, 180).adjusted(0, -2, 0, 2);
+    titNumFatt = p.label(QStringLiteral("titNumFatt"), QRect(kInset, number.y() - 22, width, 20), m_kind.numberLabel,
+                         Verdana(14, true), kCaption, Qt::AlignCenter);
+    txtNumFatt = p.edit(QStringLiteral("txtNumFatt"), number, {}, Verdana(15, true));
     txtNumFatt->setAlignment(Qt::AlignCenter);
-    caption(p, QStringLiteral("lblData"), {10, 64, 300, 18}, QStringLiteral("Data emissione:"));
-    txtData = p.edit(QStringLiteral("txtData"), {10, 84, 150, kEdit});
-    Picture *oggi = p.picture(QStringLiteral("impOggi"), {166, 82, 28, 28}, IconArt(IconKind::Today));
-    caption(p, QStringLiteral("lblPagamento"), {10, 116, 300, 18}, QStringLiteral("Pagamento:"));
-    p.edit(QStringLiteral("txtPagamento"), {10, 136, 416, kEdit});
-    caption(p, QStringLiteral("lblBanca"), {10, 168, 300, 18}, QStringLiteral("Banca d'appoggio:"));
-    p.edit(QStringLiteral("txtBanca"), {10, 188, 416, kEdit});
-    caption(p, QStringLiteral("lblIban"), {10, 220, 300, 18}, QStringLiteral("IBAN:"));
-    p.edit(QStringLiteral("txtIban"), {10, 240, 416, kEdit});
+    const QRect date = headerField(1, kInset, 130);
+    txtData = headerEdit(p, QStringLiteral("txtData"), date, QStringLiteral("Data emissione:"));
+    Picture *oggi = p.picture(QStringLiteral("impOggi"), besideField(date), IconArt(IconKind::Today));
+    headerEdit(p, QStringLiteral("txtPagamento"), headerField(2, kInset, width), QStringLiteral("Pagamento:"));
+    headerEdit(p, QStringLiteral("txtBanca"), headerField(3, kInset, width), QStringLiteral("Banca d'appoggio:"));
+    headerEdit(p, QStringLiteral("txtIban"), headerField(4, kInset, width), QStringLiteral("IBAN:"));
     OnClick(oggi, [this] { impOggiClick(); });
     m_hints->hint(oggi, QStringLiteral("Inserisci la data corrente."));
 }
 
 void DocumentEditor::buildRows() {
     FormBuilder b(panContainer);
-    Shape *area = b.gradient(QStringLiteral("shpRighe"), {0, kRowsTop, kWidth, kRowsHeight}, kFrameTop, kFrameBottom,
-                             kFrameBorder);
+    Shape *area = b.gradient(QStringLiteral("shpRighe"), {kMargin, kRowsTop, kWidth - 2 * kMargin, kRowsHeight},
+                             kFrameTop, kFrameBottom, kFrameBorder);
     m_hints->background(area);
     FormBuilder a(area);
     // Columns: number, quantity, code, description, price, discount, amount, exemption, import.
@@ -317,32 +354,34 @@ void DocumentEditor::buildRows() {
         int x, w;
         const char *heading;
     };
-    const Col num{8, 30, ""}, quant{40, 64, "Quant."}, code{108, 170, "Codice articolo:"},
-        desc{282, 670, "Descrizione:"}, price{956, 104, "Prezzo:"}, disc{1064, 60, "% Sc."},
-        amount{1128, 120, "Importo tot."}, ex{1254, 24, "Es."}, imp{1282, 26, ""};
-    // The header strip: the back arrow on its white tile, the banner, the forward arrow on its tile.
-    const QRect backTile{8, 4, 50, 30}, forwardTile{kWidth - 58, 4, 50, 30}, arrow{14, 8, 22, 15};
-    const QRect banner{backTile.right() + 7, 4, forwardTile.left() - backTile.right() - 13, 30};
+    const Col num{6, 30, ""}, quant{44, 54, "Quant."}, code{108, 142, "Codice articolo:"},
+        desc{260, 300, "Descrizione:"}, price{570, 108, "Prezzo:"}, disc{688, 54, "% Sc."},
+        amount{752, 108, "Importo tot."}, ex{871, 26, "Es."}, imp{910, 22, ""};
+    // The header strip: the back arrow on its white tile, the banner, the forward arrow on its
+    // tile; each arrow is placed in its tile.
+    const QRect backTile{8, 8, 50, 30}, forwardTile{887, 8, 50, 30}, banner{64, 8, 817, 30};
+    const QRect backArrow{12, 8, 22, 15}, forwardArrow{15, 8, 22, 15};
+    const QRect page = kPageRect.translated(-area->pos());
 
     for (int pg = 1; pg <= kPages; ++pg) {
-        QWidget *page = a.panel(QStringLiteral("grpPage") + two(pg), {0, 2, kWidth, kRowsHeight - 4});
-        m_pages[pg - 1] = page;
-        m_hints->background(page);
-        FormBuilder g(page);
+        QWidget *panel = a.panel(QStringLiteral("grpPage") + two(pg), page);
+        m_pages[pg - 1] = panel;
+        m_hints->background(panel);
+        FormBuilder g(panel);
         const QChar letter(QLatin1Char(char('A' + pg - 1)));
         // Green arrows turn a page: forward on pages 1 to 5 (A..E), back on pages 2 to 6 (B..F);
         // the grey ones at the ends do nothing and show no hint. The strip is tinted so that
         // the white tiles show.
-        m_hints->background(g.shape(QStringLiteral("shpTestata_") + letter, {2, 0, kWidth - 4, backTile.bottom() + 5},
-                                    kStripTint));
+        m_hints->background(g.shape(QStringLiteral("shpTestata_") + letter,
+                                    {2, backTile.top() - 4, page.width() - 4, backTile.height() + 8}, kStripTint));
         Shape *backBox = g.shape(QStringLiteral("shpIndietro_") + letter, backTile, Qt::white, Qt::white);
         m_hints->background(g.picture(QStringLiteral("titProdotti_") + letter, banner, ProductsBannerArt(), false));
         Shape *fwdBox = g.shape(QStringLiteral("shpAvanti_") + letter, forwardTile, Qt::white, Qt::white);
         m_hints->background(backBox);
         m_hints->background(fwdBox);
-        Picture *back = FormBuilder(backBox).picture(QStringLiteral("imgIndietro_") + letter, arrow,
+        Picture *back = FormBuilder(backBox).picture(QStringLiteral("imgIndietro_") + letter, backArrow,
                                                      PageArrowArt(false, pg > 1), pg > 1);
-        Picture *fwd = FormBuilder(fwdBox).picture(QStringLiteral("imgAvanti_") + letter, arrow,
+        Picture *fwd = FormBuilder(fwdBox).picture(QStringLiteral("imgAvanti_") + letter, forwardArrow,
                                                    PageArrowArt(true, pg < kPages), pg < kPages);
         if (pg > 1) {
             OnClick(back, [this, pg] { turnPage(pg - 1); });
@@ -352,34 +391,37 @@ void DocumentEditor::buildRows() {
             OnClick(fwd, [this, pg] { turnPage(pg + 1); });
             m_hints->hint(fwd, rowhint::Avanti);
         }
+        // The column titles, sized to their text.
         int h = 0;
-        for (const Col &c : {quant, code, desc, price, disc, amount, Col{ex.x - 4, ex.w + 8, ex.heading}})
-            caption(g, QStringLiteral("lblColonna%1_%2").arg(++h).arg(letter), {c.x, kCaptionsTop, c.w, 18},
-                    QString::fromUtf8(c.heading));
+        for (const Col &c : {quant, code, desc, price, disc, amount, ex})
+            g.label(QStringLiteral("lblColonna%1_%2").arg(++h).arg(letter), QPoint(c.x, kCaptionsTop),
+                    QString::fromUtf8(c.heading), Verdana(11), kColumnTitle);
 
         for (int i = 0; i < kRowsPerPage; ++i) {
             const int r = (pg - 1) * kRowsPerPage + i + 1, y = kFirstRowTop + i * kRowPitch;
             const QString n = two(r);
             DocumentRowControls &rc = m_rows[r - 1];
-            rc.lblNum = g.label(QStringLiteral("lblNum") + n, QRect(num.x, y, num.w, kEdit), QString::number(r) + ".",
-                                Verdana(12, true), QColor(128, 0, 0), Qt::AlignRight | Qt::AlignVCenter);
-            rc.txtQuant = g.edit(QStringLiteral("txtQuant") + n, {quant.x, y, quant.w, kEdit});
+            rc.lblNum = g.label(QStringLiteral("lblNum") + n, QRect(num.x, y, num.w, kRowField),
+                                QString::number(r) + ".", Verdana(12, true), QColor(128, 0, 0),
+                                Qt::AlignRight | Qt::AlignVCenter);
+            rc.txtQuant = g.edit(QStringLiteral("txtQuant") + n, {quant.x, y, quant.w, kRowField});
             rc.txtQuant->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            rc.txtCodice = g.edit(QStringLiteral("txtCodice") + n, {code.x, y, code.w, kEdit});
-            rc.txtDesc = g.edit(QStringLiteral("txtDesc") + n, {desc.x, y, desc.w, kEdit});
-            rc.txtPrezzo = g.edit(QStringLiteral("txtPrezzo") + n, {price.x, y, price.w, kEdit});
+            rc.txtCodice = g.edit(QStringLiteral("txtCodice") + n, {code.x, y, code.w, kRowField});
+            rc.txtDesc = g.edit(QStringLiteral("txtDesc") + n, {desc.x, y, desc.w, kRowField});
+            rc.txtPrezzo = g.edit(QStringLiteral("txtPrezzo") + n, {price.x, y, price.w, kRowField});
             rc.txtPrezzo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            rc.txtPercSconto = g.edit(QStringLiteral("txtPercSconto") + n, {disc.x, y, disc.w, kEdit});
+            rc.txtPercSconto = g.edit(QStringLiteral("txtPercSconto") + n, {disc.x, y, disc.w, kRowField});
             rc.txtPercSconto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // The amount is drawn on a cream cell of its own, which clears the hint like the page does.
-            Shape *cell = g.shape(QStringLiteral("shpImporto") + n, {amount.x, y, amount.w, kEdit}, kAmountCell);
+            Shape *cell =
+                g.shape(QStringLiteral("shpImporto") + n, {amount.x, y, amount.w, kRowField}, kAmountCell);
             m_hints->background(cell);
-            rc.txtImporto = g.label(QStringLiteral("txtImporto") + n, {amount.x + 4, y + 2, amount.w - 8, kEdit - 4},
+            rc.txtImporto = g.label(QStringLiteral("txtImporto") + n, {amount.x + 4, y + 2, amount.w - 8, 18},
                                     QStringLiteral("0,00"), Verdana(11, true), Qt::black,
                                     Qt::AlignRight | Qt::AlignVCenter);
-            rc.chkEs = g.check(QStringLiteral("chkEs") + n, {ex.x, y, ex.w, kEdit}, QString());
+            rc.chkEs = g.check(QStringLiteral("chkEs") + n, {ex.x, y - 1, ex.w, 25}, QString());
             rc.chkEs->setCursor(Qt::PointingHandCursor);
-            rc.impMag = g.picture(QStringLiteral("impMag") + n, {imp.x, y + 1, 22, 22}, IconArt(IconKind::Import));
+            rc.impMag = g.picture(QStringLiteral("impMag") + n, {imp.x, y, imp.w, 22}, IconArt(IconKind::Import));
             // The number and the amount are drawn on what lies beneath: the pointer over them
             // counts as over the page or the amount cell.
             rc.lblNum->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -389,45 +431,54 @@ void DocumentEditor::buildRows() {
             OnClick(rc.impMag, [this, r] { impMagClick(r); });
         }
         if (pg > 1)
-            page->hide();
+            panel->hide();
     }
 }
 
 void DocumentEditor::buildTotals() {
     FormBuilder b(panContainer);
-    const int top = kRowsTop + kRowsHeight + 6;
-    Shape *strip = b.gradient(QStringLiteral("shpTotali"), {0, top, kWidth, 102}, kFrameTop, kFrameBottom,
-                              kFrameBorder);
+    Shape *strip = b.gradient(QStringLiteral("shpTotali"), {kMargin, kTotalsTop, kWidth - 2 * kMargin, kTotalsHeight},
+                              kFrameTop, kFrameBottom, kFrameBorder);
     m_hints->background(strip);
     FormBuilder s(strip);
-    const int cy = 6, fy = 26;
-    caption(s, QStringLiteral("titTotImponibile"), {10, cy, 150, 18}, QStringLiteral("Tot. imponibile:"));
-    valueLabel(s, QStringLiteral("txtTotImponibile"), {10, fy, 150, kEdit});
-    caption(s, QStringLiteral("titPercIva"), {172, cy, 80, 18}, QStringLiteral("IVA:"));
-    txtPercIva = s.edit(QStringLiteral("txtPercIva"), {172, fy, 80, kEdit});
+    // Each total under its caption; the document total at the right, larger.
+    const int fy = kHeaderFirst + kFieldTop - 4, value = 120, step = value + 12;
+    auto total = [&](const char *text, const char *title, int x) {
+        caption(s, QString::fromLatin1(title), {x, fy - kFieldTop, value, kCaptionHeight}, QString::fromUtf8(text));
+        return QRect(x, fy, value, kEdit);
+    };
+    valueLabel(s, QStringLiteral("txtTotImponibile"), total("Tot. imponibile:", "titTotImponibile", kInset));
+    const QRect vat(kInset + step, fy, 56, kEdit);
+    caption(s, QStringLiteral("titPercIva"), {vat.x(), fy - kFieldTop, vat.width(), kCaptionHeight},
+            QStringLiteral("IVA:"));
+    txtPercIva = s.edit(QStringLiteral("txtPercIva"), vat);
     txtPercIva->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    s.label(QStringLiteral("lblPercento"), QRect(256, fy, 16, kEdit), QStringLiteral("%"), Verdana(12, true));
-    caption(s, QStringLiteral("titTotImposta"), {280, cy, 150, 18}, QStringLiteral("Tot. imposta:"));
-    valueLabel(s, QStringLiteral("txtTotImposta"), {280, fy, 150, kEdit});
-    caption(s, QStringLiteral("titTotIva"), {442, cy, 150, 18}, QStringLiteral("Tot. IVA inclusa:"));
-    valueLabel(s, QStringLiteral("txtTotIva"), {442, fy, 150, kEdit});
-    caption(s, QStringLiteral("titTotEsente"), {604, cy, 150, 18}, QStringLiteral("Tot. esente:"));
-    valueLabel(s, QStringLiteral("txtTotEsente"), {604, fy, 150, kEdit});
-    cmdCalcola = s.button(QStringLiteral("cmdCalcola"), {770, fy - 3, 110, 30}, QStringLiteral("Calcola"),
-                          Verdana(12, true));
-    titTotFattura = s.label(QStringLiteral("titTotFattura"), QRect(890, fy, 230, kEdit), m_kind.totalLabel,
+    s.label(QStringLiteral("lblPercento"), QRect(vat.right() + 3, fy, 14, kEdit), QStringLiteral("%"),
+            Verdana(12, true));
+    const int x = vat.right() + 1 + 28;
+    valueLabel(s, QStringLiteral("txtTotImposta"), total("Tot. imposta:", "titTotImposta", x));
+    valueLabel(s, QStringLiteral("txtTotIva"), total("Tot. IVA inclusa:", "titTotIva", x + step));
+    valueLabel(s, QStringLiteral("txtTotEsente"), total("Tot. esente:", "titTotEsente", x + 2 * step));
+    const QRect calcola(x + 3 * step + 2, fy - 3, 100, 30);
+    cmdCalcola = s.button(QStringLiteral("cmdCalcola"), calcola, QStringLiteral("Calcola"), Verdana(12, true));
+    const int right = strip->width() - kInset, left = calcola.right() + 1 + 16;
+    titTotFattura = s.label(QStringLiteral("titTotFattura"), QRect(left, fy - 22, right - left, 20), m_kind.totalLabel,
                             Verdana(14, true), kCaption, Qt::AlignRight | Qt::AlignVCenter);
-    valueLabel(s, QStringLiteral("txtTotFattura"), {1126, fy - 2, 184, 28}, Verdana(15, true), "#800000"); // maroon
-    caption(s, QStringLiteral("lblNote"), {10, 73, 50, 18}, QStringLiteral("NOTE:"));
-    txtNote = s.edit(QStringLiteral("txtNote"), {62, 70, 1000, kEdit});
-    chkSaldata = s.check(QStringLiteral("chkSaldata"), {1080, 70, 220, kEdit}, m_kind.flagCaption);
+    valueLabel(s, QStringLiteral("txtTotFattura"), {left, fy - 2, right - left, 28}, Verdana(15, true),
+               "#800000"); // maroon
+    // The note and the flag on the line below.
+    const int ny = fy + kEdit + 8;
+    caption(s, QStringLiteral("lblNote"), {kInset, ny + 3, 48, 18}, QStringLiteral("NOTE:"));
+    txtNote = s.edit(QStringLiteral("txtNote"), {kInset + 50, ny, left - 16 - (kInset + 50), kEdit});
+    chkSaldata = s.check(QStringLiteral("chkSaldata"), {left, ny, right - left, kEdit}, m_kind.flagCaption);
     OnClick(cmdCalcola, [this] { cmdCalcolaClick(); });
     m_hints->hint(chkSaldata, m_kind.hintSaldata);
     m_hints->hint(cmdCalcola, QStringLiteral("Effettua il calcolo dei totali."));
 
-    Shape *bar = b.shape(QStringLiteral("shpStato"), {0, kHeight - 34, kWidth, 34}, kStatusBar);
-    panInfo = FormBuilder(bar).label(QStringLiteral("panInfo"), QRect(14, 0, kWidth - 28, 34), msg::IdleCard,
-                                     Tahoma(12), Qt::white);
+    Shape *bar = b.shape(QStringLiteral("shpStato"), {kMargin, kStatusTop, kWidth - 2 * kMargin, kStatusHeight},
+                         kStatusBar);
+    panInfo = FormBuilder(bar).label(QStringLiteral("panInfo"), QRect(14, 0, bar->width() - 28, kStatusHeight),
+                                     msg::IdleCard, Tahoma(12), Qt::white);
     m_hints->setInfoLabel(panInfo);
     lblInizio = b.hidden(QStringLiteral("lblInizio"), QStringLiteral("1"));
     lblSolare = b.hidden(QStringLiteral("lblSolare"), QStringLiteral("ANNO"));

@@ -114,6 +114,7 @@ private:
     void buildCommandBar();
     void buildCompanyPanel();
     void buildCustomerPanel();
+    Shape *headerPanel(const QString &name, int x, int width);
     void buildPartyRows(FormBuilder &p, const QString &party);
     void buildNumberPanel();
     void buildRows();

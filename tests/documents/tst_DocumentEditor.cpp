@@ -17,7 +17,9 @@
 #include "shell/Guida.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -160,6 +162,70 @@ private slots:
         DocumentEditor &e = env.open(DocumentKindId(kind));
         orbtest::clickWidget(control(&e, command));
         QCOMPARE(env.s->modalShown, QStringList{window});
+    }
+
+    // Maximised on the screens shops use (the client area under a title bar, which openbox
+    // draws 19 high, taken as 24), each editor shows every visible control whole, its text
+    // included, on the year panel and on each of the six row pages; no field, box, button or
+    // command lies over another.
+    void controlsWholeOnScreen_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QSize>("client");
+        const std::pair<const char *, DocumentKindId> kinds[] = {{"quote", DocumentKindId::Quote},
+                                                                 {"invoice", DocumentKindId::Invoice},
+                                                                 {"receipt", DocumentKindId::Receipt}};
+        const QSize screens[] = {{1280, 800}, {1366, 768}, {1600, 1000}, {1920, 1080}};
+        for (const auto &[name, id] : kinds)
+            for (const QSize &screen : screens)
+                QTest::addRow("%s %dx%d", name, screen.width(), screen.height())
+                    << int(id) << screen - QSize(0, 24);
+    }
+    void controlsWholeOnScreen() {
+        QFETCH(int, kind);
+        QFETCH(QSize, client);
+        Env env;
+        DocumentEditor &e = env.editor(DocumentKindId(kind));
+        orbtest::activate(&e);
+        e.setWindowState(Qt::WindowNoState);
+        e.resize(client);
+        QApplication::processEvents();
+        QCOMPARE(e.size(), client);
+        auto inWindow = [&](QWidget *w) { return QRect(w->mapTo(&e, QPoint(0, 0)), w->size()); };
+        auto check = [&](const QString &state) {
+            QList<QWidget *> inputs;
+            for (QWidget *w : e.findChildren<QWidget *>()) {
+                const QString name = w->objectName();
+                if (!w->isVisible() || name.isEmpty() || name.startsWith("qt_"))
+                    continue;
+                const QByteArray where = (name + " on " + state).toUtf8();
+                QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), where);
+                QVERIFY2(e.rect().contains(inWindow(w)), where);
+                if (auto *l = qobject_cast<QLabel *>(w))
+                    QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), where);
+                if (auto *b = qobject_cast<QAbstractButton *>(w))
+                    QVERIFY2(b->sizeHint().width() <= b->width(), where);
+                auto *picture = qobject_cast<Picture *>(w);
+                if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
+                    qobject_cast<QAbstractButton *>(w) || (picture && picture->isClickable()))
+                    inputs << w;
+            }
+            for (int i = 0; i < inputs.size(); ++i)
+                for (int j = i + 1; j < inputs.size(); ++j)
+                    QVERIFY2(!inWindow(inputs[i]).intersects(inWindow(inputs[j])),
+                             qPrintable(inputs[i]->objectName() + " / " + inputs[j]->objectName() + " on " + state));
+        };
+        check("the year panel");
+        if (QTest::currentTestFailed())
+            return;
+        e.txtAnno->setText("2026");
+        e.btnApriClick();
+        QVERIFY(e.panContainer->isVisible());
+        for (int page = 1; page <= 6; ++page) {
+            e.showPage(page);
+            check(QString("page %1").arg(page));
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
     // A typed document is stored byte for byte where the archive format puts each field.
