@@ -129,8 +129,6 @@ constexpr quint8 kGoesOn = 9;
 constexpr size_t kPrefetchAhead = 16;
 // From this many items on, a range is sorted by counting rather than by comparing.
 constexpr size_t kRadixItems = 4096;
-// Below this many, a range is sorted on whole heads.
-constexpr size_t kFewItems = 32;
 
 // Puts items in the order of (bytes, tag), equal ones in the order they came: one counting
 // pass, then a stable pass per digit from the lowest, skipping each digit on which all items
@@ -183,32 +181,6 @@ void LineStore::sortRange(SortItem *items, SortItem *spare, size_t begin, size_t
     };
     auto agree = [](const SortItem &x, const SortItem &y) { return x.bytes == y.bytes && x.tag == y.tag; };
 
-    if (end - begin < kFewItems) {
-        // Few items: sorted on the rest of their heads at once rather than eight bytes a level.
-        auto compare = [&](const SortItem &x, const SortItem &y) {
-            const Head &a = heads[x.line], &b = heads[y.line];
-            const size_t m = std::min(a.length, b.length);
-            const int c = m > depth ? std::memcmp(a.key + depth, b.key + depth, m - depth) : 0;
-            if (c != 0)
-                return c;
-            if (a.length != b.length)
-                return a.length < b.length ? -1 : 1;
-            return int(a.cut) - int(b.cut); // a key that ends goes first
-        };
-        std::sort(items + begin, items + end, [&](const SortItem &x, const SortItem &y) {
-            const int c = compare(x, y);
-            return c != 0 ? c < 0 : x.line < y.line;
-        });
-        for (size_t i = begin; i < end;) {
-            size_t j = i + 1;
-            while (j < end && compare(items[i], items[j]) == 0)
-                ++j;
-            if (j - i > 1 && heads[items[i].line].cut)
-                alike.emplace_back(i, j);
-            i = j;
-        }
-        return;
-    }
     for (size_t k = begin; k < end; ++k) {
         if (k + kPrefetchAhead < end)
             __builtin_prefetch(heads + items[k + kPrefetchAhead].line);
