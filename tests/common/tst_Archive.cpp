@@ -376,7 +376,9 @@ private slots:
     }
 
     void scanReadsEveryRecordInOrder() {
-        // Record size not dividing the block size, so records straddle block ends.
+        // A record size that does not divide the block size: each block holds whole records and
+        // ends short of a mebibyte, the last block is partial, and the bytes of a record cut
+        // short at the end are left out.
         const int size = kRecordSize, total = 1200;
         const QString p = path("scan.pro");
         {

@@ -289,20 +289,28 @@ private slots:
     // characters of several key bytes, as texts and as bytes.
     void storeOrderBeyondTheKeyHead_data() {
         QTest::addColumn<QString>("prefix");
-        QTest::newRow("39 letters") << QString(39, 'M');
-        QTest::newRow("40 letters") << QString(40, 'M');
-        QTest::newRow("41 letters") << QString(41, 'm');
-        QTest::newRow("blanks across the head") << QString("ROSSI") + QString(70, ' ') + "MARIO";
-        QTest::newRow("accents") << QString(30, QChar(u'\u00E8')) + QString(50, 'x');
-        QTest::newRow("long line") << QString("Fatt. n. 12/2026 del 01/02/2026  Cliente: ").repeated(6);
+        QTest::addColumn<int>("lines");
+        QTest::newRow("39 letters") << QString(39, 'M') << 6000;
+        QTest::newRow("40 letters") << QString(40, 'M') << 6000;
+        QTest::newRow("41 letters") << QString(41, 'm') << 6000;
+        QTest::newRow("blanks across the head") << QString("ROSSI") + QString(70, ' ') + "MARIO" << 6000;
+        QTest::newRow("accents") << QString(30, QChar(u'\u00E8')) + QString(50, 'x') << 6000;
+        QTest::newRow("long line") << QString("Fatt. n. 12/2026 del 01/02/2026  Cliente: ").repeated(6) << 6000;
+        // So many alike that their bytes are compared a window at a time, in several passes.
+        QTest::newRow("alike past a window") << QString("Fatt. n. 12/2026 del 01/02/2026  Cliente: ").repeated(7)
+                                             << 70000;
     }
     void storeOrderBeyondTheKeyHead() {
         QFETCH(QString, prefix);
+        QFETCH(int, lines);
         QRandomGenerator random(7);
-        const QList<QChar> tail{u' ', u'a', u'B', u'!', u'\u00E0', u'\u20AC'};
+        const QList<QChar> tail{u' ', u'a', u'A', u'B', u'b', u'!', u'\u00E0', u'\u20AC'};
         QStringList given;
-        for (int i = 0; i < 6000; ++i) {
+        for (int i = 0; i < lines; ++i) {
+            // Some in capitals: alike in order, not in their bytes.
             QString line = prefix.left(prefix.size() - random.bounded(3));
+            if (random.bounded(4) == 0)
+                line = AsciiUpper(line);
             for (int k = random.bounded(12); k > 0; --k)
                 line += random.bounded(6) == 0 ? QString(random.bounded(20), ' ') : QString(tail[random.bounded(tail.size())]);
             given << line;
