@@ -15,10 +15,7 @@
 #include <algorithm>
 #include <cstring>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using orb::ArchiveAccessError;
 using orb::ArchiveFile;
@@ -45,6 +42,14 @@ QByteArray recordOf(int size, char fill, int number) {
     std::memcpy(r.data(), n.constData(), size_t(n.size()));
     r[n.size()] = '|';
     return r;
+}
+
+// An archive of `total` records numbered from 1, each filled with `fill`.
+void writeNumbered(const QString &path, int total, char fill) {
+    QByteArray all;
+    for (int i = 1; i <= total; ++i)
+        all += recordOf(kRecordSize, fill, i);
+    orbtest::writeFile(path, all);
 }
 
 // Worker mode of this executable: appends `n` records tagged `tag` once the go file exists;
@@ -421,30 +426,14 @@ private slots:
 #endif
         const int size = kRecordSize, total = 2000; // eight blocks
         const QString p = path("stretta.pro");
-        {
-            QByteArray all;
-            for (int i = 1; i <= total; ++i)
-                all += recordOf(size, 'z', i);
-            orbtest::writeFile(p, all);
-        }
+        writeNumbered(p, total, 'z');
         ArchiveFile f(p, size);
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            // Room for a block read in turn (a mebibyte), not for four ahead.
-            QFile status("/proc/self/status");
-            long long bytes = 0;
-            if (status.open(QIODevice::ReadOnly))
-                for (const QByteArray &line : status.readAll().split('\n'))
-                    if (line.startsWith("VmSize:"))
-                        bytes = line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
-            rlimit limit{rlim_t(bytes + (3 << 20)), RLIM_INFINITY};
-            if (bytes == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
-                ::_exit(3);
+        // Room for a block read in turn (a mebibyte), not for four ahead.
+        const int status = orbtest::runWithLittleMemory(3 << 20, [&] {
             // The limit must stop four blocks.
             void *ahead = ::mmap(nullptr, 4 << 20, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
             if (ahead != MAP_FAILED)
-                ::_exit(4);
+                return 4;
             int seen = 0;
             bool inOrder = true;
             try {
@@ -453,14 +442,11 @@ private slots:
                     return true;
                 });
             } catch (...) {
-                ::_exit(2);
+                return 2;
             }
-            ::_exit(inOrder && seen == total ? 0 : 1);
-        }
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 0);
+            return inOrder && seen == total ? 0 : 1;
+        });
+        QCOMPARE(status, 0);
     }
 
     // An archive cut short during a scan gives the records before the cut, in order, then an
@@ -469,12 +455,7 @@ private slots:
     void scanOfAnArchiveCutShortFails() {
         const int size = kRecordSize, total = 1200;
         const QString p = path("tagliato.pro");
-        {
-            QByteArray all;
-            for (int i = 1; i <= total; ++i)
-                all += recordOf(size, 'k', i);
-            orbtest::writeFile(p, all);
-        }
+        writeNumbered(p, total, 'k');
         ArchiveFile f(p, size);
         int expected = 1;
         bool inOrder = true, cut = false;

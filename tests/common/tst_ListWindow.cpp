@@ -17,9 +17,6 @@
 
 #include <functional>
 #include <optional>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace orb;
 
@@ -604,22 +601,7 @@ private slots:
         orbtest::activate(&list);
         // Each in a process of its own, with a few mebibytes more than it has at the start.
         auto limited = [](const std::function<bool()> &run) {
-            const pid_t child = ::fork();
-            if (child == 0) {
-                QFile status("/proc/self/status");
-                long long bytes = 0;
-                if (status.open(QIODevice::ReadOnly))
-                    for (const QByteArray &line : status.readAll().split('\n'))
-                        if (line.startsWith("VmSize:"))
-                            bytes = line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
-                rlimit limit{rlim_t(bytes + (6 << 20)), RLIM_INFINITY};
-                if (bytes == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
-                    ::_exit(3);
-                ::_exit(run() ? 0 : 1);
-            }
-            int status = 0;
-            return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-                   WEXITSTATUS(status) == 0;
+            return orbtest::runWithLittleMemory(6 << 20, [&] { return run() ? 0 : 1; }) == 0;
         };
         QVERIFY(limited([&] {
             search.btnCercaClick();

@@ -13,6 +13,8 @@
 
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace orbtest {
 namespace {
@@ -175,6 +177,26 @@ orb::AnsiRowSource ansiRows(const QList<QStringList> &rows) {
         const QByteArrayList &given = encoded->at(row);
         cells.assign(given.begin(), given.end());
     };
+}
+
+int runWithLittleMemory(long long room, const std::function<int()> &run) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        QFile status(QStringLiteral("/proc/self/status"));
+        long long bytes = 0;
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : status.readAll().split('\n'))
+                if (line.startsWith("VmSize:"))
+                    bytes = line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+        rlimit limit{rlim_t(bytes + room), RLIM_INFINITY};
+        if (bytes == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+            ::_exit(125);
+        ::_exit(run());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 QByteArray readFile(const QString &path) {

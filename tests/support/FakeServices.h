@@ -116,6 +116,12 @@ private:
     long long m_old;
 };
 
+// Runs `run` in a child process whose address space may grow by `room` bytes more than it
+// has when it starts (memory running out, made to happen); gives the child's exit status, -1
+// when it did not end normally. The fork copies this process as it is: the test's windows
+// and files are there.
+int runWithLittleMemory(long long room, const std::function<int()> &run);
+
 QByteArray readFile(const QString &path);
 
 // Appends each text (Windows-1252) as a line, written by a declared text of that one literal:
