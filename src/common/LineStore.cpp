@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <numeric>
 #include <string>
 #if defined(__SSE2__)
@@ -229,17 +228,18 @@ void LineStore::sortAlike(SortItem *items, const Runs &runs) const {
                 longest = std::max(longest, size_t(endOf(int(line)) - startOf(int(line))));
             }
         const size_t width = std::min(std::max(budget / lines.size(), kNarrowest), longest - std::min(longest, from));
-        const auto windows = std::make_unique_for_overwrite<char[]>(lines.size() * width + 1);
+        LineArray<char> windows; // in large pages: fresh memory costs a fault a page
+        windows.resize(lines.size() * width + 1);
         std::vector<quint32> lengths(lines.size()); // bytes in the window
         std::vector<bool> goesOn(lines.size());     // the line goes on past its window
         readLines(lines, [&](size_t k, const char *bytes, size_t length) {
             const size_t in = length > from ? std::min(length - from, width) : 0;
             if (in > 0)
-                std::memcpy(windows.get() + k * width, bytes + from, in);
+                std::memcpy(windows.data() + k * width, bytes + from, in);
             lengths[k] = quint32(in);
             goesOn[k] = length > from + width;
         });
-        auto window = [&](const SortItem &x) { return windows.get() + (slot[x.line] - 1) * width; };
+        auto window = [&](const SortItem &x) { return windows.data() + (slot[x.line] - 1) * width; };
         auto length = [&](const SortItem &x) { return lengths[slot[x.line] - 1]; };
         Runs still;
         for (const auto &[begin, end] : alike) {
