@@ -1,8 +1,8 @@
 #include "common/Archive.h"
 
-#include "platform/Host.h"
 #include "common/Text.h"
 #include "platform/Ansi.h"
+#include "platform/Host.h"
 
 #include <QFile>
 

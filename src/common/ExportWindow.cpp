@@ -299,7 +299,7 @@ void ExportWindow::cmdEsportaClick() {
     }
     try {
         WriteSpreadsheet(path, m_options.sheetName, exportColumns(), m_rows.rows(),
-                             [this](int row, std::vector<QByteArrayView> &cells) { m_rows.ansiCells(row, cells); });
+                         [this](int row, std::vector<QByteArrayView> &cells) { m_rows.ansiCells(row, cells); });
     } catch (const std::exception &) {
         services().message(MsgKind::Plain, msg::ExportFailure, this);
         return;
