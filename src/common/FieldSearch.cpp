@@ -82,6 +82,10 @@ int CriteriaHits(const RecordView &record, const QVector<CriterionValue> &criter
 
 void SearchLines(const QString &path, const RecordLayout &layout, const QVector<CriterionValue> &criteria,
                  int required, const RecordText &line, LineStore &out) {
+    if (required <= 0) {
+        ScanLines(path, layout, {}, line, out); // every record has at least no hit
+        return;
+    }
     const QVector<FieldNeedle> lowered = Lowered(criteria);
     ScanLines(path, layout, [&](const RecordView &r) { return LoweredHits(r, lowered) >= required; }, line, out);
 }
